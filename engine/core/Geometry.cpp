@@ -1,0 +1,29 @@
+#include "core/Geometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Affine Affine::inverse() const {
+    constexpr float kFarAway = -1e9f;
+    const float determinant = a * d - b * c;
+    if (std::abs(determinant) < 1e-12f)
+        return {0, 0, 0, 0, kFarAway, kFarAway};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
+}
+
+Rect Affine::boundsOf(const Rect& rect) const {
+    const Vec2 corner = *this * rect.origin;
+    const Vec2 along{a * rect.size.width, b * rect.size.width};
+    const Vec2 up{c * rect.size.height, d * rect.size.height};
+    return {corner.x + std::min(along.x, 0.f) + std::min(up.x, 0.f),
+            corner.y + std::min(along.y, 0.f) + std::min(up.y, 0.f), std::abs(along.x) + std::abs(up.x),
+            std::abs(along.y) + std::abs(up.y)};
+}
+
+} // namespace engine
