@@ -1,0 +1,59 @@
+// A picture that can be drawn, premultiplied. It goes to the GPU when it is first used.
+#pragma once
+
+#include "core/Color.h"
+#include "core/Geometry.h"
+#include "core/Ref.h"
+#include "graphics/GlContext.h"
+
+#include <optional>
+
+namespace engine {
+
+class Image;
+
+/// Texture coordinates run from (0, 0) at the picture's upper left to (1, 1), and are clamped to its edges.
+class Texture final : public Ref {
+public:
+    enum class Filter { Smooth, Sharp };
+
+    /// Files are better loaded through the TextureCache.
+    static RefPtr<Texture> create(const Image& image);
+    /// A transparent texture, sized in pixels.
+    Texture(int width, int height, float pixelsPerPoint);
+
+    /// In points.
+    Size size() const { return {width_ / pixelsPerPoint_, height_ / pixelsPerPoint_}; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+
+    Filter filter() const { return filter_; }
+    void setFilter(Filter filter) { filter_ = filter; }
+
+    /// Replaces the pixels, and the size in pixels, with the image's.
+    void update(const Image& image);
+
+    // ---- For the renderer, which fills no pixel that it can avoid.
+
+    bool isOpaque() const { return opaque_; }
+    /// Texture coordinates outside which everything is transparent; none when all of it is.
+    const std::optional<Rect>& ink() const { return ink_; }
+    /// Binds it to the active texture unit.
+    void bind();
+
+private:
+    friend class Framebuffer;
+
+    int width_;
+    int height_;
+    float pixelsPerPoint_;
+    Filter filter_ = Filter::Smooth;
+    std::optional<Filter> appliedFilter_;
+    bool opaque_ = false;
+    std::optional<Rect> ink_;
+    std::vector<Color> waitingPixels_;
+    gl::Handle handle_{gl::Handle::Kind::Texture};
+};
+
+} // namespace engine
