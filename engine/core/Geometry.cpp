@@ -4,6 +4,14 @@
 
 namespace engine {
 
+Rect boxAround(std::span<const Vec2> points) {
+    if (points.empty())
+        return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
+}
+
 Affine Affine::inverse() const {
     constexpr float kFarAway = -1e9f;
     const float determinant = a * d - b * c;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace engine {
 
@@ -79,6 +80,9 @@ struct Rect {
                other.bottom() <= top();
     }
 };
+
+/// The upright box round the points; the zero rectangle for none.
+Rect boxAround(std::span<const Vec2> points);
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {

@@ -51,7 +51,7 @@ public:
     Vec2 toWorld(Vec2 local) const { return toWorldTransform() * local; }
     Vec2 toLocal(Vec2 world) const { return toWorldTransform().inverse() * world; }
     /// The content rectangle in the node's own space.
-    Rect localBounds() const { return {Vec2{}, contentSize_}; }
+    virtual Rect localBounds() const { return {Vec2{}, contentSize_}; }
     /// The box round the content rectangle, in the parent's space.
     Rect boundingBox() const { return toParentTransform().boundsOf(localBounds()); }
 
