@@ -15,6 +15,8 @@ public:
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
     AtlasPage* page() const { return page_; }
+    /// Null while the region is blank, and when its page does not load.
+    Texture* texture() const { return page_ ? page_->texture() : nullptr; }
 
     /// Lies on the page at `topLeft`, in points from the page's top left corner.
     void placeOn(AtlasPage* page, Vec2 topLeft);

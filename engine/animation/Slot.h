@@ -24,6 +24,8 @@ public:
     /// Null when the slot shows nothing.
     Attachment* attachment() const { return attachment_; }
     void setAttachment(Attachment* attachment) { attachment_ = attachment; }
+    /// The attachment's region; null when there is none.
+    AtlasRegion* region() const { return attachment_ ? attachment_->region() : nullptr; }
     /// This slot's attachment of that name in that skin alone; null when there is none.
     Attachment* findAttachment(std::string_view skin, std::string_view name) const;
     /// The name of the first attachment that the skin has for this slot; empty when it has none.

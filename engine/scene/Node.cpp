@@ -74,6 +74,13 @@ Node::~Node() {
         child->parent_ = nullptr;
 }
 
+void Node::setTransform(const Affine& transform) {
+    const auto [a, b, c, d, tx, ty] = transform;
+    position_ = {tx, ty};
+    scale_ = {std::hypot(a, b), std::hypot(c, d)};
+    rotation_ = {toDegrees(std::atan2(c, d)), toDegrees(std::atan2(-b, a))};
+}
+
 Affine Node::toParentTransform() const {
     Affine transform = Affine::scaling(scale_.x, scale_.y);
     if (rotation_ != Vec2{}) {

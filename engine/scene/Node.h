@@ -45,6 +45,8 @@ public:
     void setRotation(float degrees) { rotation_ = {degrees, degrees}; }
     /// Skews the node by turning its axes apart: `x` leans the vertical axis, `y` the horizontal one.
     void setRotationSkew(float x, float y) { rotation_ = {x, y}; }
+    /// Sets position, scale and skew so that the space round the anchor maps to the parent's by `transform`.
+    void setTransform(const Affine& transform);
 
     virtual Affine toParentTransform() const;
     Affine toWorldTransform() const;
