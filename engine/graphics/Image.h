@@ -21,7 +21,7 @@ public:
     /// A PNG or JPEG file from the search paths. Null, and reported as bad, when it is missing or damaged.
     static RefPtr<Image> load(std::string_view file);
     /// PNG or JPEG bytes. Null, silently, when they are damaged or a side is longer than `maxSide`.
-    static RefPtr<Image> decode(std::string_view bytes, int maxSide = kMaxSide);
+    static RefPtr<Image> decode(std::string_view bytes, int maxSide = kMaxSide, int pixelsPerPoint = 1);
 
     Image(int width, int height, Color fill = kTransparent, int pixelsPerPoint = 1);
 
@@ -36,6 +36,8 @@ public:
     void setPixel(int column, int row, Color color) { pixels_[indexOf(column, row)] = color; }
     std::span<Color> pixels() { return pixels_; }
     std::span<const Color> pixels() const { return pixels_; }
+    std::span<Color> row(int index) { return pixels().subspan(indexOf(0, index), width_); }
+    std::span<const Color> row(int index) const { return pixels().subspan(indexOf(0, index), width_); }
 
     // In points.
     int pixelsPerPoint() const { return pixelsPerPoint_; }

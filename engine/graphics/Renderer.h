@@ -78,17 +78,20 @@ private:
 
     Renderer(Framebuffer* target, const Rect& viewport, Size world);
 
-    void submit(const Material& material, const Affine& toWorld, std::span<const Vertex> vertices,
-                std::span<const std::uint16_t> indices, bool isRect);
-    Batch& batchFor(const Material& material, std::size_t vertexCount);
+    Batch* submit(Material material, const Affine& toWorld, std::span<const Vertex> vertices,
+                  std::span<const std::uint16_t> indices);
+    Batch& batchFor(const Material& material, std::size_t firstVertex);
+    void noteDrawn(const Rect& pixels);
     void beginTarget(bool covered);
+    void setScissor(const Rect& pixels) const;
     void applyMask(int index);
     void writeMask(int index);
-    void drawBatch(const Batch& batch, Program& program, const Rect& scissor);
+    void drawBatch(const Batch& batch, Program& program);
 
     Framebuffer* target_;
     Rect viewport_;
     Affine toPixels_;
+    Affine pixelsToClip_;
     bool clearPending_;
     int drawCount_ = 0;
 

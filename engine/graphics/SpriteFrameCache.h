@@ -18,7 +18,7 @@ public:
 
     /// Drops the frames that nothing else holds.
     void purgeUnused();
-    void clear() { frames_.clear(); }
+    void clear();
 
 private:
     RefMap<SpriteFrame> frames_;

@@ -45,6 +45,9 @@ public:
 private:
     friend class Framebuffer;
 
+    void addInk(const Rect& pixels);
+    void upload();
+
     int width_;
     int height_;
     float pixelsPerPoint_;

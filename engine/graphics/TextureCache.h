@@ -20,7 +20,7 @@ public:
 
     /// Drops the textures that nothing else holds.
     void purgeUnused();
-    void clear() { textures_.clear(); }
+    void clear();
 
 private:
     RefMap<Texture> textures_;

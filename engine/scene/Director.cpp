@@ -2,6 +2,10 @@
 
 #include "core/Clock.h"
 #include "core/Singleton.h"
+#include "graphics/GlContext.h"
+#include "graphics/Renderer.h"
+#include "graphics/SpriteFrameCache.h"
+#include "graphics/TextureCache.h"
 #include "scene/Input.h"
 #include "scene/Scheduler.h"
 #include "scene/Transition.h"
@@ -60,7 +64,12 @@ void Director::update(float seconds) {
     releaseFrameObjects();
 }
 
-void Director::draw() {}
+void Director::draw() {
+    Renderer renderer;
+    if (running_)
+        running_->visit(renderer, {});
+    renderer.flush();
+}
 
 void Director::pause() {
     Input::get().cancelTouches();
@@ -80,6 +89,9 @@ void Director::shutDown() {
     releaseFrameObjects();
     Scheduler::get().dropEndedTasks();
     releaseFrameObjects();
+    SpriteFrameCache::get().clear();
+    TextureCache::get().clear();
+    gl::contextEnding();
 }
 
 void Director::changeScene() {

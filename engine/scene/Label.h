@@ -46,6 +46,7 @@ private:
     Align align_ = Align::Left;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     std::vector<std::u32string> lines_;
+    Size textSize_;
     RefPtr<Texture> texture_;
     Vec2 textureOrigin_;
 };

@@ -1,0 +1,88 @@
+#include "graphics/Texture.h"
+
+#include "graphics/Image.h"
+#include "graphics/Pixels.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+namespace {
+
+bool isSolid(Color pixel) {
+    return pixel.a == 255;
+}
+
+bool isInked(Color pixel) {
+    return pixel.a != 0;
+}
+
+std::optional<Rect> inkedPixels(const Image& image) {
+    std::optional<Rect> bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto row = image.row(y);
+        const auto first = std::find_if(row.begin(), row.end(), isInked);
+        if (first == row.end())
+            continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), isInked).base();
+        include(bounds, Rect(first - row.begin(), y, end - first, 1));
+    }
+    return bounds;
+}
+
+} // namespace
+
+RefPtr<Texture> Texture::create(const Image& image) {
+    auto texture = makeRef<Texture>(image.width(), image.height(), image.pixelsPerPoint());
+    texture->update(image);
+    return texture;
+}
+
+Texture::Texture(int width, int height, float pixelsPerPoint)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixelsPerPoint_(pixelsPerPoint) {}
+
+void Texture::update(const Image& image) {
+    width_ = image.width();
+    height_ = image.height();
+    waitingPixels_.assign(image.pixels().begin(), image.pixels().end());
+    opaque_ =
+        std::all_of(waitingPixels_.begin(), waitingPixels_.end(), [](Color pixel) { return isSolid(pixel); });
+    if (!opaque_) {
+        for (Color& pixel : waitingPixels_)
+            pixel = isInked(pixel) ? premultiplied(pixel) : kTransparent;
+    }
+    ink_.reset();
+    if (const auto inked = inkedPixels(image))
+        addInk(*inked);
+}
+
+void Texture::addInk(const Rect& pixels) {
+    // Smooth filtering spreads a pixel into its neighbours.
+    const Rect spread = rectBetween(pixels.origin - Vec2{1, 1}, {pixels.right() + 1, pixels.top() + 1});
+    include(ink_, Affine::scaling(1.f / width_, 1.f / height_).boundsOf(spread));
+}
+
+void Texture::bind() {
+    const bool isNew = !handle_.exists();
+    if (isNew)
+        handle_.create();
+    glBindTexture(GL_TEXTURE_2D, handle_.name());
+    if (isNew || !waitingPixels_.empty())
+        upload();
+    if (appliedFilter_ != filter_) {
+        const GLint filter = filter_ == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        appliedFilter_ = filter_;
+    }
+}
+
+void Texture::upload() {
+    std::vector<Color> pixels = std::exchange(waitingPixels_, {});
+    pixels.resize(static_cast<std::size_t>(width_) * height_, kTransparent);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    appliedFilter_.reset();
+}
+
+} // namespace engine
