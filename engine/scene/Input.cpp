@@ -38,6 +38,16 @@ void tell(const RefVector<Kind>& listeners, Callback Kind::*callback, Argument&&
             (listener.get()->*callback)(argument);
 }
 
+/// A claimant may start or stop swallowing in mid-touch, so the flag is read after each has been told.
+void tellUntilSwallowed(const RefVector<TouchListener>& claimants,
+                        std::function<void(Touch&)> TouchListener::*callback, Touch& touch) {
+    for (const auto& listener : claimants) {
+        tell({listener}, callback, touch);
+        if (listener->swallows && listener->isListening())
+            return;
+    }
+}
+
 } // namespace
 
 Input& Input::get() {
@@ -82,7 +92,7 @@ void Input::touchesMoved(std::span<const Contact> contacts) {
     for (const Contact& contact : contacts) {
         if (const Finger* found = findFinger(contact.id)) {
             const Finger finger = *found;
-            tell(finger.claimants, &TouchListener::onMoved, *finger.touch);
+            tellUntilSwallowed(finger.claimants, &TouchListener::onMoved, *finger.touch);
             watched = watched || !finger.watchers.empty();
         }
     }
@@ -155,7 +165,10 @@ void Input::finish(TouchPhase phase, int id, Vec2 location) {
     finger.touch->moveTo(location);
 
     const bool ended = phase == TouchPhase::Ended;
-    tell(finger.claimants, ended ? &TouchListener::onEnded : &TouchListener::onCancelled, *finger.touch);
+    if (ended)
+        tellUntilSwallowed(finger.claimants, &TouchListener::onEnded, *finger.touch);
+    else
+        tell(finger.claimants, &TouchListener::onCancelled, *finger.touch);
     tell(finger.watchers, ended ? &MultiTouchListener::onEnded : &MultiTouchListener::onCancelled,
          std::vector{finger.touch.get()});
 }
