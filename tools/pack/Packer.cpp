@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/Particles.h"
 #include "rigs/Rigs.h"
+#include "sound/Sounds.h"
 
 #include <atomic>
 #include <map>
@@ -36,6 +37,7 @@ std::vector<Plan> plansFor(const fs::path& root, Art& art) {
             plans.push_back({root / name, makeJobs});
     };
     // The slowest kinds come first, so that the cores finish together.
+    each("sound", ".json", soundJobs);
     each("rigs", ".json", [&art, root](const fs::path& file) { return rigJobs(file, root / "rigs", art); });
     each("art", ".svg", [&art](const fs::path& file) { return pictureJobs(file, art); });
     each("particles", ".json", particleJobs);

@@ -1,7 +1,7 @@
 #include "data/Particles.h"
 
-#include "base/Json.h"
 #include "base/SourceError.h"
+#include "base/Table.h"
 #include "base/Text.h"
 
 #include <fmt/format.h>
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <sstream>
 
 namespace pack {
@@ -124,22 +123,9 @@ private:
 } // namespace
 
 Jobs particleJobs(const fs::path& file) {
-    const Json source = Json::load(file);
-    std::map<std::string, Json> effects;
     Jobs jobs;
-    for (const Json& own : source.members()) {
-        if (own.key() == "defaults")
-            continue;
-        Json effect = source.find("defaults") ? source["defaults"] : own;
-        if (const Json* like = own.find("like")) {
-            if (!effects.contains(like->text()))
-                fail(like->where(), "no earlier effect is named \"{}\"", like->text());
-            effect = effects.at(like->text());
-        }
-        effect.merge(own);
-        jobs.push_back(readyJob({"data/" + own.key(), PropertyList(effect).text()}));
-        effects.emplace(own.key(), effect);
-    }
+    for (const auto& [name, effect] : loadTable(file))
+        jobs.push_back(readyJob({"data/" + name, PropertyList(effect).text()}));
     return jobs;
 }
 
