@@ -13,18 +13,6 @@
 
 #include <algorithm>
 
-namespace velmira {
-// Stands in until GameApplication defines the hook.
-[[gnu::weak]] Application& initApplication() {
-    static struct : Application {
-        bool onLaunch() override { return true; }
-        void onBackground() override { Director::get().pause(); }
-        void onForeground() override { Director::get().resume(); }
-    } empty;
-    return empty;
-}
-} // namespace velmira
-
 namespace velmira::driver {
 namespace {
 

@@ -15,7 +15,7 @@ private:                                                                        
     Type member{__VA_ARGS__};                                                                                \
                                                                                                              \
 public:                                                                                                      \
-    const Type& get##Name() const {                                                                          \
+    Type const& get##Name() const {                                                                          \
         return member;                                                                                       \
     }                                                                                                        \
     void set##Name(Type value) {                                                                             \

@@ -1,0 +1,11 @@
+#include "framework/UserManager.h"
+
+#include "core/Singleton.h"
+
+namespace velmira {
+
+UserManager* UserManager::getInstance() {
+    return &immortal<UserManager>();
+}
+
+} // namespace velmira

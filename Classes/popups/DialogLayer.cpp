@@ -1,0 +1,68 @@
+#include "popups/DialogLayer.h"
+
+#include "3rdparty_depends/ZintInternalLibManager.h"
+#include "framework/DialogDelegate.h"
+#include "framework/Fonts.h"
+#include "scene/Director.h"
+#include "scene/Label.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "ui/Button.h"
+
+namespace velmira {
+namespace {
+
+constexpr float kFontSize = 28;
+constexpr Size kMessageBox{444, 205};
+constexpr float kMessageY = 210;
+constexpr float kButtonY = 67;
+constexpr float kButtonOffset = 80;
+
+} // namespace
+
+Scene* DialogLayer::scene() {
+    return Scene::createWith(create());
+}
+
+void DialogLayer::initLoad() {
+    bgSprite_ = addPanel("common/dialoggo.png");
+
+    contentLabel_ = Label::create("", font::kMessages, kFontSize);
+    contentLabel_->centreIn(kMessageBox);
+    contentLabel_->setPosition({halfWidth(), kMessageY});
+    bgSprite_->addChild(contentLabel_);
+
+    addButton(bgSprite_, "common/btn_cancel.png", {halfWidth() - kButtonOffset, kButtonY}, kCancelTag);
+    addButton(bgSprite_, "common/btn_ok.png", {halfWidth() + kButtonOffset, kButtonY}, kOkTag);
+}
+
+void DialogLayer::onEnter() {
+    Dialog::onEnter();
+    if (getDialogType() == kQuitQuestion)
+        contentLabel_->setText("Are you sure you want to exit this game?");
+    if (getBtnNum() == 1) {
+        bgSprite_->childByTag(kOkTag)->setPosition({halfWidth(), kButtonY});
+        bgSprite_->childByTag(kCancelTag)->setVisible(false);
+    }
+}
+
+void DialogLayer::onBtn(Widget& sender) {
+    if (!takeMenuLock())
+        return;
+    if (sender.tag() == kOkTag)
+        accept();
+    else
+        dismiss();
+}
+
+void DialogLayer::accept() {
+    if (getDialogType() == kQuitQuestion) {
+        ZintInternalLibManager::getInstance()->endSession();
+        Director::get().quit();
+    } else if (getDialogType() == kDelegatesQuestion && delegate_) {
+        delegate_->dialogOk(getDialogType());
+    }
+    removeFromParent();
+}
+
+} // namespace velmira
