@@ -1,0 +1,26 @@
+// A pet in the look that the child last gave it.
+#pragma once
+
+#include "Prelude.h"
+
+#include <string_view>
+
+namespace engine {
+class SkeletonNode;
+}
+
+namespace velmira {
+
+/// A new skeleton of the pet ("petA" to "petD") that loops its idle, in the skin, hair and outfit of its row
+/// in the table petmodel. Null when the skeleton does not load.
+SkeletonNode* createDressedPet(std::string_view pet);
+
+/// Whether a hair style comes with a tail for this pet; the others keep their own tail.
+constexpr bool hasStyledTail(std::string_view pet) {
+    return pet == "petA" || pet == "petB";
+}
+
+/// Shows the numbered picture of a part ("hair", "tail", "headwear", ...) in the pet's slot for that part.
+void showPetPart(SkeletonNode* skeleton, std::string_view pet, std::string_view part, int number);
+
+} // namespace velmira
