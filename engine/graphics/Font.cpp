@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Singleton.h"
+#include "graphics/Bytes.h"
 #include "graphics/Image.h"
 
 #include <ft2build.h>
@@ -42,6 +43,19 @@ float forEachGlyph(FT_Face face, std::u32string_view line, Visit visit) {
     return pen / unitsPerEm;
 }
 
+/// FreeType opens a file that is cut short, and quietly goes without the tables at its end.
+bool hasAllTables(std::string_view file) {
+    constexpr std::size_t kHeaderBytes = 12;
+    constexpr std::size_t kEntryBytes = 16;
+    for (std::size_t table = 0; table < bigEndian(file, 4, 2); ++table) {
+        const std::size_t entry = kHeaderBytes + table * kEntryBytes;
+        const std::size_t offset = bigEndian(file, entry + 8, 4);
+        if (offset + bigEndian(file, entry + 12, 4) > file.size())
+            return false;
+    }
+    return true;
+}
+
 void stamp(const FT_Bitmap& bitmap, int left, int top, Image& image) {
     for (int y = 0; y < static_cast<int>(bitmap.rows); ++y) {
         for (int x = 0; x < static_cast<int>(bitmap.width); ++x) {
@@ -59,11 +73,7 @@ struct Font::Face {
     std::string bytes;
     FT_Face handle = nullptr;
 
-    /// FreeType opens a file that is cut short if only the tables it needs at once are there.
-    bool isWhole() const {
-        return handle && FT_IS_SCALABLE(handle) && handle->units_per_EM > 0 &&
-               FT_Load_Glyph(handle, handle->num_glyphs - 1, FT_LOAD_NO_SCALE) == 0;
-    }
+    bool isUsable() const { return handle && FT_IS_SCALABLE(handle) && hasAllTables(bytes); }
 };
 
 Font* Font::load(std::string_view file) {
@@ -74,7 +84,7 @@ Font* Font::load(std::string_view file) {
     if (!bytes)
         return nullptr;
     const auto font = makeRef<Font>(std::move(*bytes));
-    if (font->face_->isWhole())
+    if (font->face_->isUsable())
         return fonts.emplace(file, font).first->second;
     Files::get().reportBad(file, "not a whole TrueType font");
     return nullptr;

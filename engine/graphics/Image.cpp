@@ -2,6 +2,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "graphics/Bytes.h"
 #include "graphics/Pixels.h"
 
 #include <SDL_image.h>
@@ -24,13 +25,6 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
 
 Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
-}
-
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (const char byte : bytes.substr(std::min(at, bytes.size()), count))
-        value = value << 8 | static_cast<std::uint8_t>(byte);
-    return value;
 }
 
 // The decoders allocate whatever a header claims, and pad a JPEG that is cut short with grey, so these two
