@@ -16,7 +16,8 @@ namespace {
 
 MATCHER_P(IsNearly, expected, "") {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
-    return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b) && near(arg.a, expected.a);
+    return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b) &&
+           near(arg.a, expected.a);
 }
 
 } // namespace
@@ -35,7 +36,8 @@ RefPtr<Image> paintImage(int width, int height, const std::function<Color(int, i
 
 RefPtr<Image> quadrants(int side) {
     constexpr Color kColors[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
-    return paintImage(side, side, [&](int column, int row) { return kColors[2 * row / side][2 * column / side]; });
+    return paintImage(side, side,
+                      [&](int column, int row) { return kColors[2 * row / side][2 * column / side]; });
 }
 
 Sprite* solidSprite(Color color, const Rect& place) {
@@ -54,7 +56,8 @@ PixelTest::~PixelTest() {
 }
 
 std::string PixelTest::package(const std::string& name, const Image& image) const {
-    folder_.write(name, image.encode(name.ends_with(".jpg") ? Image::Format::Jpeg : Image::Format::Png).value());
+    folder_.write(name,
+                  image.encode(name.ends_with(".jpg") ? Image::Format::Jpeg : Image::Format::Png).value());
     return name;
 }
 

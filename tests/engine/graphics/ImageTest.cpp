@@ -47,14 +47,18 @@ TEST_F(DamagedFile, IsLoggedOnceAndShowsNothing) {
     const Make sprite = [](const std::string& file) -> Node* { return Sprite::create(file); };
     const Make label = [](const std::string& file) -> Node* { return Label::create("Hello", file, 90); };
     const Make particles = [](const std::string& file) -> Node* { return ParticleSystem::create(file); };
-    const auto noise = paintImage(64, 64, [](int x, int y) { return Color{255, std::uint8_t(x * x * y), 0}; });
+    const auto noise = paintImage(64, 64, [](int x, int y) {
+        return Color{255, std::uint8_t(x * x * y), 0};
+    });
     package("spark.png", *noise);
 
     const std::tuple<std::string, std::string, Make> kinds[] = {
         {".png", *noise->encode(Image::Format::Png), sprite},
         {".jpg", *noise->encode(Image::Format::Jpeg), sprite},
         {".ttf", *Files::get().read(contentDir() + "system.ttf"), label},
-        {".plist", "<plist><dict><key>texture</key><string>spark.png</string><key>burst</key><real>9</real></dict></plist>",
+        {".plist",
+         "<plist><dict><key>texture</key><string>spark.png</string><key>burst</key><real>9</real></dict></"
+         "plist>",
          particles},
     };
     for (const auto& [suffix, whole, make] : kinds) {

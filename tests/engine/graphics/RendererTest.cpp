@@ -162,7 +162,8 @@ TEST_F(Drawing, ScissorsNest) {
 }
 
 TEST_F(Drawing, ProgramsFromOneSourceKeepTheirOwnUniforms) {
-    constexpr auto kSource = "precision highp float; uniform vec4 u_paint; void main() { gl_FragColor = u_paint; }";
+    constexpr auto kSource =
+        "precision highp float; uniform vec4 u_paint; void main() { gl_FragColor = u_paint; }";
     scene_->addChild(ColorLayer::create(kBlue));
     for (int i = 0; i < 2; ++i) {
         Sprite* sprite = solidSprite(kWhite, Rect(10 * i, 0, 10, 10));

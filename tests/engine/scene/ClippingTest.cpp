@@ -18,8 +18,11 @@ using RenderTextures = PixelTest;
 
 /// Its stencil is the rectangle with the right half transparent, so that its box alone would clip wrongly.
 ClippingNode* clipToLeftHalf(const Rect& place, bool inverted, Node* content) {
-    const auto half = [&](int x, int) { return x < place.size.width / 2 ? kWhite : Color{255, 255, 255, 20}; };
-    Sprite* stencil = Sprite::create(Texture::create(*paintImage(place.size.width, place.size.height, half)).get());
+    const auto half = [&](int x, int) {
+        return x < place.size.width / 2 ? kWhite : Color{255, 255, 255, 20};
+    };
+    Sprite* stencil =
+        Sprite::create(Texture::create(*paintImage(place.size.width, place.size.height, half)).get());
     stencil->setPosition(place.centre());
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setAlphaThreshold(0.1f);

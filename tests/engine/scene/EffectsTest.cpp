@@ -21,7 +21,8 @@ protected:
         std::string entries;
         for (const auto& [key, value] : keys)
             entries += fmt::format("<key>{}</key><string>{}</string>", key, value);
-        auto* system = ParticleSystem::create(folder_.write("test.plist", "<plist><dict>" + entries + "</dict></plist>"));
+        auto* system = ParticleSystem::create(
+            folder_.write("test.plist", "<plist><dict>" + entries + "</dict></plist>"));
         system->setPosition({100, 100});
         scene_->removeAllChildren();
         scene_->addChild(system);

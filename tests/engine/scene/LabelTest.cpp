@@ -60,7 +60,8 @@ TEST_F(Labels, AlignInsideTheirDimensions) {
 TEST_F(Labels, AreAsSharpOnAnEnlargedScreenAsLargerText) {
     const auto blurredPixels = [&] {
         const auto image = shot();
-        return std::ranges::count_if(image->pixels(), [](Color pixel) { return pixel.r > 20 && pixel.r < 235; });
+        return std::ranges::count_if(image->pixels(),
+                                     [](Color pixel) { return pixel.r > 20 && pixel.r < 235; });
     };
     addLabel("Ho", 100);
     const auto native = blurredPixels();
