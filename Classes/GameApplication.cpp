@@ -19,7 +19,9 @@
 #include "framework/UserManager.h"
 #include "scene/Director.h"
 #include "scene/Transition.h"
+#include "scenes/BrushTest.h"
 #include "scenes/Home.h"
+#include "scenes/SpineTest.h"
 
 namespace velmira {
 namespace {
@@ -29,6 +31,8 @@ constexpr float kFrameInterval = 1.f / 60;
 void registerScenes() {
     ControlManager* scenes = ControlManager::getInstance();
     scenes->setFactory(SceneId::Home, Home::createScene);
+    scenes->setFactory(SceneId::SpineTest, SpineTest::createScene);
+    scenes->setFactory(SceneId::BrushTest, BrushTest::createScene);
 }
 
 void installDatabase() {

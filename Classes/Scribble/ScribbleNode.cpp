@@ -134,6 +134,11 @@ void ScribbleNode::paint(const std::vector<Vec2>& points) {
     scribble_->paint(nullptr, canvas_, points);
 }
 
+void ScribbleNode::fillWith(const std::string& image) {
+    useBrush(image, Scribble::Paint);
+    paint(image);
+}
+
 bool ScribbleNode::resetCanvas() {
     canvas_->sprite()->setOpacity(255);
     canvas_->sprite()->setColor(kWhite);

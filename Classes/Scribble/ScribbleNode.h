@@ -45,6 +45,8 @@ public:
     virtual void paint(Vec2 from, Vec2 to);
     virtual void paint(const std::vector<Vec2>& points);
 
+    /// Draws the whole picture, and leaves it as the brush in `Paint` mode.
+    void fillWith(const std::string& image);
     /// Makes the canvas transparent, and undoes any fade or tint of its sprite.
     bool resetCanvas();
     void antiAliasing();

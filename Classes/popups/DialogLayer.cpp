@@ -3,6 +3,8 @@
 #include "3rdparty_depends/ZintInternalLibManager.h"
 #include "framework/DialogDelegate.h"
 #include "framework/Fonts.h"
+#include "framework/ParentScene.h"
+#include "framework/Tags.h"
 #include "scene/Director.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
@@ -22,6 +24,16 @@ constexpr float kButtonOffset = 80;
 
 Scene* DialogLayer::scene() {
     return Scene::createWith(create());
+}
+
+void DialogLayer::askToQuit(ParentScene& scene) {
+    if (scene.childByTag(tag::kPopup))
+        return;
+    DialogLayer* dialog = create();
+    dialog->setDialogType(kQuitQuestion);
+    dialog->setBtnNum(2);
+    dialog->setDialogDelegate(&scene);
+    scene.showPopup(dialog);
 }
 
 void DialogLayer::initLoad() {

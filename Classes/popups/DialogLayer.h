@@ -10,6 +10,7 @@ class Label;
 namespace velmira {
 
 class DialogDelegate;
+class ParentScene;
 
 /// Set the type and the number of buttons (1 is OK alone) before adding it.
 class DialogLayer final : public Dialog {
@@ -23,6 +24,8 @@ public:
 
     static DialogLayer* create() { return createAndInit<DialogLayer>(); }
     static Scene* scene();
+    /// Opens the quit question over the scene, unless a popup is open there.
+    static void askToQuit(ParentScene& scene);
     void onEnter() override;
 
     PROPERTY(DialogDelegate*, DialogDelegate, delegate_);

@@ -89,13 +89,8 @@ void Home::onExit() {
 }
 
 void Home::onKeyReleasedCallBack(Key key) {
-    if (key != Key::Back || childByTag(tag::kPopup))
-        return;
-    DialogLayer* dialog = DialogLayer::create();
-    dialog->setDialogType(DialogLayer::kQuitQuestion);
-    dialog->setBtnNum(2);
-    dialog->setDialogDelegate(this);
-    showPopup(dialog);
+    if (key == Key::Back)
+        DialogLayer::askToQuit(*this);
 }
 
 SkeletonNode* Home::addScenery(std::string_view skeleton, int z) {
