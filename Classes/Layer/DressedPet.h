@@ -20,6 +20,11 @@ constexpr bool hasStyledTail(std::string_view pet) {
     return pet == "petA" || pet == "petB";
 }
 
+/// The folder of the bathroom and dressing room that the pet shares with one other.
+constexpr std::string_view roomFolderOf(std::string_view pet) {
+    return pet == "petA" || pet == "petB" ? "petA" : "petC";
+}
+
 /// Shows the numbered picture of a part ("hair", "tail", "headwear", ...) in the pet's slot for that part.
 void showPetPart(SkeletonNode* skeleton, std::string_view pet, std::string_view part, int number);
 

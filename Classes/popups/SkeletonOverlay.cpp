@@ -1,0 +1,31 @@
+#include "popups/SkeletonOverlay.h"
+
+#include "animation/SkeletonNode.h"
+#include "framework/Effects.h"
+#include "framework/KxVisibleRect.h"
+#include "scene/ColorLayer.h"
+#include "scene/Listener.h"
+
+namespace velmira {
+namespace {
+constexpr int kPanelZ = 100;
+} // namespace
+
+bool SkeletonOverlay::init() {
+    addChild(ColorLayer::create(kDimColor));
+    TouchListener* guard = TouchListener::createBlocker();
+    guard->onEnded = [this](Touch& touch) { onTouchEnded(toLocal(touch.location())); };
+    addListener(guard);
+    return true;
+}
+
+SkeletonNode* SkeletonOverlay::addPanel(std::string_view folder, Vec2 designPoint) {
+    SkeletonNode* panel = SkeletonNode::create(folder);
+    if (panel) {
+        KxVisibleRect::setPosition(panel, designPoint);
+        addChild(panel, kPanelZ);
+    }
+    return panel;
+}
+
+} // namespace velmira

@@ -1,0 +1,25 @@
+// The base of the popups whose panel is a skeleton: a dimming backdrop that takes every touch and hears no
+// key.
+#pragma once
+
+#include "Prelude.h"
+#include "scene/Layer.h"
+
+namespace engine {
+class SkeletonNode;
+}
+
+namespace velmira {
+
+class SkeletonOverlay : public Layer {
+public:
+    bool init() override;
+
+protected:
+    /// Adds the skeleton of that folder at a design point. Null when it does not load.
+    SkeletonNode* addPanel(std::string_view folder, Vec2 designPoint);
+    /// A touch has ended, wherever it began. The point is in the overlay's own space.
+    virtual void onTouchEnded(Vec2 /*point*/) {}
+};
+
+} // namespace velmira
