@@ -2,6 +2,8 @@
 
 #include "core/Singleton.h"
 
+#include <utility>
+
 namespace engine {
 
 Notifications& Notifications::get() {
@@ -22,11 +24,13 @@ void Notifications::stopObserving(const Ref* observer) {
     removeWhere([&](const Observation& each) { return each.observer == observer; });
 }
 
-void Notifications::post(std::string_view name) {
+void Notifications::post(std::string_view name, Ref* object) {
+    Ref* const outerObject = std::exchange(postedObject_, object);
     const auto snapshot = observations_;
     for (const auto& observation : snapshot)
         if (observation->observer && observation->name == name)
             observation->callback();
+    postedObject_ = outerObject;
 }
 
 void Notifications::removeWhere(const std::function<bool(const Observation&)>& matches) {

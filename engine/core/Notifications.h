@@ -22,7 +22,9 @@ public:
     void stopObserving(const Ref* observer);
 
     /// Calls the observers at once, in the order in which they came. Callbacks may add and remove observers.
-    void post(std::string_view name);
+    void post(std::string_view name, Ref* object = nullptr);
+    /// For a callback: the object that came with the notification, if any.
+    Ref* postedObject() const { return postedObject_; }
 
 private:
     struct Observation {
@@ -34,6 +36,7 @@ private:
     void removeWhere(const std::function<bool(const Observation&)>& matches);
 
     std::vector<std::shared_ptr<Observation>> observations_;
+    Ref* postedObject_ = nullptr;
 };
 
 } // namespace engine

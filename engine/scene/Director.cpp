@@ -48,6 +48,16 @@ bool Director::isChangingScene() const {
     return next_ || asTransition(running_);
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (const RefPtr<Node> old = std::exchange(overlay_, overlay)) {
+        old->onExit();
+        old->stopEverything();
+        keepForFrame(old);
+    }
+    if (overlay)
+        overlay->onEnter();
+}
+
 void Director::update(float seconds) {
     wallclock::advance(seconds);
     if (paused_)
@@ -68,6 +78,8 @@ void Director::draw() {
     Renderer renderer;
     if (running_)
         running_->visit(renderer, {});
+    if (overlay_)
+        overlay_->visit(renderer, {});
     renderer.flush();
 }
 
@@ -86,6 +98,7 @@ void Director::shutDown() {
     endTransition();
     leaveRunningScene();
     next_ = nullptr;
+    setOverlay(nullptr);
     releaseFrameObjects();
     Scheduler::get().dropEndedTasks();
     releaseFrameObjects();

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 
 class Director final {
@@ -19,6 +20,9 @@ public:
     void replaceScene(Scene* scene);
     /// Whether a change is queued or a transition is under way.
     bool isChangingScene() const;
+
+    /// A node of the host's that runs and is drawn over whatever scene is on; null takes it away.
+    void setOverlay(Node* overlay);
 
     /// One frame of game logic: work from other threads, a queued scene change, then actions, updates and
     /// timers. Time spent paused or building a scene is not passed on.
@@ -49,6 +53,7 @@ private:
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
+    RefPtr<Node> overlay_;
     float frameInterval_ = 1.f / 60;
     int hitchedFrames_ = 0;
     bool paused_ = false;

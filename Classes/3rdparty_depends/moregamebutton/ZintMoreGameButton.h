@@ -55,6 +55,7 @@ private:
     bool hostHasPictures() const;
     bool isUnder(const Touch& touch) const;
     void showFace(const std::string& picture, Size size);
+    void showIcon(const std::string& picture);
     void makeIcon(const std::string& picture);
     float iconScale() const;
     void tint(Color color);
