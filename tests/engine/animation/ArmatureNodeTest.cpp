@@ -4,9 +4,7 @@
 #include "core/Files.h"
 #include "scene/Actions.h"
 #include "scene/Scene.h"
-#include "support/Support.h"
-
-#include <gmock/gmock.h>
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -14,10 +12,11 @@ namespace {
 
 constexpr auto kFile = "puppet.ExportJson";
 
-class ArmatureNodeTest : public testing::Test {
+class ArmatureNodeTest : public support::PixelTest {
 protected:
     void SetUp() override {
-        Files::get().setPackageRoot(support::fixturesDir() + "rigs");
+        Files::get().setSearchPaths({support::fixturesDir() + "rigs/"});
+        package("page.png", Image(32, 16, kWhite));
         ASSERT_TRUE(ArmatureCache::get().addFile(kFile));
         puppet_ = ArmatureNode::create("puppet");
         puppet_->setPosition({300, 200});
@@ -61,7 +60,7 @@ TEST_F(ArmatureNodeTest, AMovementSwitchesAndFadesItsOwnDisplaysOnly) {
 }
 
 TEST_F(ArmatureNodeTest, AnyNodeCanBeADisplayAndRunActions) {
-    support::runEmptyScene()->addChild(puppet_);
+    scene_->addChild(puppet_);
     bone("hand").setDisplay(0, Node::create());
     EXPECT_POINT(centreOf("hand"), 380, 250);
     bone("hand").displayNode()->runAction(moveBy(0.5f, {10, 0}));

@@ -1,9 +1,8 @@
 #include "animation/SkeletonNode.h"
 
 #include "core/Files.h"
-#include "support/Support.h"
-
-#include <gmock/gmock.h>
+#include "scene/Scene.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -150,6 +149,26 @@ TEST_F(SkeletonNodeTest, NodesThatShareDataDoNotAffectEachOther) {
     EXPECT_FALSE(slot("palm").hasPicture());
     EXPECT_EQ(regionOf("face"), "left");
     EXPECT_POINT(placeOf("mover"), -100, -60);
+}
+
+using SkeletonDrawingTest = support::PixelTest;
+
+TEST_F(SkeletonDrawingTest, DrawsUprightFromAnHdPageTintedBySlotAndNode) {
+    Files::get().setSearchPaths({"hd/", support::fixturesDir() + "rigs/"});
+    package("hd/page.png", *support::paintImage(64, 32, [](int column, int row) {
+                return column >= 32 ? kWhite : row < 16 ? support::kRed : support::kGreen;
+            }));
+    SkeletonNode* figure = SkeletonNode::create("figure");
+    figure->setPosition({100, 100});
+    figure->setOpacity(128);
+    figure->findSlot("eyes")->setColor({0, 1, 1, 0.5f});
+    scene_->addChild(figure);
+
+    const auto picture = shot();
+    EXPECT_PIXEL(picture, 112, 112, Color{128, 0, 0});
+    EXPECT_PIXEL(picture, 88, 88, Color{0, 128, 0});
+    EXPECT_PIXEL(picture, 100, 140, Color{0, 64, 64});
+    EXPECT_PIXEL(picture, 30, 40, kBlack) << "a blank region draws nothing";
 }
 
 } // namespace
