@@ -13,9 +13,9 @@ constexpr int kPanelZ = 100;
 
 bool SkeletonOverlay::init() {
     addChild(ColorLayer::create(kDimColor));
-    TouchListener* guard = TouchListener::createBlocker();
-    guard->onEnded = [this](Touch& touch) { onTouchEnded(toLocal(touch.location())); };
-    addListener(guard);
+    guard_ = TouchListener::createBlocker();
+    guard_->onEnded = [this](Touch& touch) { onTouchEnded(toLocal(touch.location())); };
+    addListener(guard_);
     return true;
 }
 

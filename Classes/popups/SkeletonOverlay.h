@@ -7,7 +7,8 @@
 
 namespace engine {
 class SkeletonNode;
-}
+class TouchListener;
+} // namespace engine
 
 namespace velmira {
 
@@ -20,6 +21,9 @@ protected:
     SkeletonNode* addPanel(std::string_view folder, Vec2 designPoint);
     /// A touch has ended, wherever it began. The point is in the overlay's own space.
     virtual void onTouchEnded(Vec2 /*point*/) {}
+
+    /// The listener that takes the touches.
+    TouchListener* guard_ = nullptr;
 };
 
 } // namespace velmira
