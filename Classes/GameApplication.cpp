@@ -20,7 +20,10 @@
 #include "scene/Director.h"
 #include "scene/Transition.h"
 #include "scenes/BrushTest.h"
+#include "scenes/CakeEat.h"
+#include "scenes/CakeLayer.h"
 #include "scenes/Home.h"
+#include "scenes/HouseLayer.h"
 #include "scenes/SpineTest.h"
 
 namespace velmira {
@@ -31,6 +34,9 @@ constexpr float kFrameInterval = 1.f / 60;
 void registerScenes() {
     ControlManager* scenes = ControlManager::getInstance();
     scenes->setFactory(SceneId::Home, Home::createScene);
+    scenes->setFactory(SceneId::House, HouseLayer::createScene);
+    scenes->setFactory(SceneId::Cake, CakeLayer::createScene);
+    scenes->setFactory(SceneId::CakeEat, CakeEat::createScene);
     scenes->setFactory(SceneId::SpineTest, SpineTest::createScene);
     scenes->setFactory(SceneId::BrushTest, BrushTest::createScene);
 }

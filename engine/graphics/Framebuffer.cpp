@@ -28,6 +28,13 @@ Texture& Framebuffer::texture() const {
     return *texture_;
 }
 
+bool Framebuffer::isUsable() {
+    if (!gl::hasContext())
+        return false;
+    bind(false);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 void Framebuffer::clear(Color color) {
     if (!gl::hasContext() || (color.a == 0 && !texture_->ink()))
         return;

@@ -17,6 +17,8 @@ public:
     Framebuffer(int width, int height, int pixelsPerPoint);
 
     Texture& texture() const;
+    /// False when GL cannot draw into it, as for one that is too large.
+    bool isUsable();
     void clear(Color color);
     /// Upright and not premultiplied.
     RefPtr<Image> read();

@@ -24,6 +24,10 @@ RenderTexture::RenderTexture(Size size, int pixelsPerPoint)
 
 RenderTexture::~RenderTexture() = default;
 
+bool RenderTexture::isUsable() const {
+    return framebuffer_->isUsable();
+}
+
 Size RenderTexture::size() const {
     return texture()->size();
 }

@@ -21,6 +21,8 @@ public:
     RenderTexture(Size size, int pixelsPerPoint);
     ~RenderTexture() override;
 
+    /// False when nothing can be drawn into it, as into one that is too large.
+    bool isUsable() const;
     Size size() const;
     Texture* texture() const;
     Sprite* sprite() const;

@@ -1,0 +1,52 @@
+#include "Component/MakeObj.h"
+
+#include "core/Files.h"
+#include "framework/DataManager.h"
+#include "scene/Sprite.h"
+
+#include <fmt/core.h>
+
+namespace velmira {
+namespace {
+
+int tagOfRow(int id) {
+    return id * 10;
+}
+
+} // namespace
+
+void MakeObj::onDisplay() {
+    for (const auto& row :
+         DataManager::getInstance()->queryObj(fmt::format("select * from {} where selNum > 0", name_)))
+        addObj(row);
+}
+
+void MakeObj::addObj(const ObjVo* row) {
+    removeChildByTag(tagOfRow(row->getIid()));
+    Sprite* layer = Sprite::create(pictureOf(*row));
+    layer->setPosition({static_cast<float>(row->getX()), static_cast<float>(row->getY())});
+    addChild(layer, row->getLevel(), tagOfRow(row->getIid()));
+}
+
+void MakeObj::changeSkin(int id, int number) {
+    const auto rows =
+        DataManager::getInstance()->queryObj(fmt::format("select * from {} where id = {}", name_, id));
+    if (rows.empty())
+        return;
+    rows.front()->setSelNum(number);
+    addObj(rows.front());
+}
+
+void MakeObj::hideObj(int id, bool visible) {
+    if (Node* layer = childByTag(tagOfRow(id)))
+        layer->setVisible(visible);
+}
+
+std::string MakeObj::pictureOf(const ObjVo& row) const {
+    std::string file = fmt::format("{}/{}/{}.png", name_, row.getName(), row.getSelNum());
+    if (Files::get().exists(file))
+        return file;
+    return fmt::format("{0}/{1}/{2}/{2}_d.png", name_, row.getName(), row.getSelNum());
+}
+
+} // namespace velmira
