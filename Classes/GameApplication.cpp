@@ -19,11 +19,14 @@
 #include "framework/UserManager.h"
 #include "scene/Director.h"
 #include "scene/Transition.h"
+#include "scenes/AppMap.h"
 #include "scenes/BrushTest.h"
 #include "scenes/CakeEat.h"
 #include "scenes/CakeLayer.h"
 #include "scenes/Home.h"
 #include "scenes/HouseLayer.h"
+#include "scenes/Petvelmira.h"
+#include "scenes/Room.h"
 #include "scenes/SpineTest.h"
 
 namespace velmira {
@@ -39,6 +42,9 @@ void registerScenes() {
     scenes->setFactory(SceneId::CakeEat, CakeEat::createScene);
     scenes->setFactory(SceneId::SpineTest, SpineTest::createScene);
     scenes->setFactory(SceneId::BrushTest, BrushTest::createScene);
+    scenes->setFactory(SceneId::Map, AppMap::createScene);
+    scenes->setFactory(SceneId::Room, Room::createScene);
+    scenes->setFactory(SceneId::Grooming, Petvelmira::createScene);
 }
 
 void installDatabase() {

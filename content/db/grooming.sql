@@ -17,17 +17,22 @@ insert into grooming_step values
     ('petC', 1, 'scissors'), ('petC', 2, 'shampoo'), ('petC', 3, 'shower_head'), ('petC', 4, 'towel'), ('petC', 5, 'hair_drier'), ('petC', 6, 'comb'),
     ('petD', 1, 'scissors'), ('petD', 2, 'shampoo'), ('petD', 3, 'shower_head'), ('petD', 4, 'towel'), ('petD', 5, 'hair_drier'), ('petD', 6, 'comb');
 
--- The head and the body, in cells of 50. They lie on the pet also where a tall screen lifts it by 40.
-create temp table grooming_area (part integer, x integer, y integer, w integer, h integer);
-insert into grooming_area values (0, 380, 160, 200, 150), (1, 355, 310, 250, 200);
+-- Each pet's body, head and tail, in cells of 50. They lie on the pet also where a tall screen lifts it by 40.
+create temp table grooming_area (pet text, part integer, x integer, y integer, w integer, h integer);
+insert into grooming_area values
+    ('petA', 1, 380, 150, 200, 150), ('petA', 2, 355, 330, 250, 200), ('petA', 3, 580, 180, 100, 150),
+    ('petB', 1, 330, 150, 250, 150), ('petB', 2, 375, 330, 300, 200), ('petB', 3, 280, 290, 100, 100),
+    ('petC', 1, 400, 150, 150, 150), ('petC', 2, 380, 320, 200, 200), ('petC', 3, 280, 230, 100, 250),
+    ('petD', 1, 355, 150, 250, 150), ('petD', 2, 355, 330, 250, 200), ('petD', 3, 625, 220, 50, 150);
 
 create temp view grooming_tool_row as
     select pet, id, name, ax, ay, ax as px, ay as py, psqx, psqy,
            name || '_pick.mp3' as picksound, name || '_use.mp3' as usesound
     from grooming_step join grooming_tool using (name) order by id;
+-- The towel finishes early, which leaves some water for the drier.
 create temp view grooming_area_row as
-    select pet, 2 * id - 1 + part as id, name, x, y, w, h, 0.8 as percent
-    from grooming_step, grooming_area order by 2;
+    select pet, 10 * id + part as id, name, x, y, w, h, iif(name = 'towel', 0.55, 0.8) as percent
+    from grooming_step join grooming_area using (pet) order by 2;
 
 insert into petAspatool (id, name, ax, ay, px, py, psqx, psqy, picksound, usesound)
     select id, name, ax, ay, px, py, psqx, psqy, picksound, usesound from grooming_tool_row where pet = 'petA';

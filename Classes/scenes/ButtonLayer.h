@@ -1,0 +1,32 @@
+// The map's settings bar: a toggle in the corner that drops a panel with the home, music and rate buttons.
+#pragma once
+
+#include "framework/ButtonBar.h"
+
+namespace velmira {
+
+class ButtonLayerDelegate {};
+
+class ButtonLayer final : public ButtonBar {
+public:
+    static ButtonLayer* create() { return createAndInit<ButtonLayer>(); }
+    bool init() override;
+
+    PROPERTY(ButtonLayerDelegate*, ButtonLayerDelegate, delegate_);
+
+    /// Flies the toggle in, with the other buttons hidden under it.
+    void viewEnter() { viewAction(true); }
+    void viewAction(bool in) { viewLeftAction(in); }
+    void viewLeftAction(bool in);
+
+    /// Opens the panel when it is closed, and closes it when it is open.
+    void onCloseList();
+
+private:
+    void onBtn(Widget& sender) override;
+    void toggleSound();
+
+    bool open_ = false;
+};
+
+} // namespace velmira
