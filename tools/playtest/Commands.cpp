@@ -9,6 +9,7 @@
 #include "Values.h"
 #include "Words.h"
 #include "core/Clock.h"
+#include "framework/Coins.h"
 #include "framework/ControlManager.h"
 #include "framework/UserManager.h"
 
@@ -97,6 +98,11 @@ void set(Session&, Words& words) {
     storeSetting(name, words.word());
 }
 
+void offer(Session&, Words& words) {
+    const int price = words.integer();
+    coins::offer(price, words.word());
+}
+
 void open(Session& session, Words& words) {
     static const std::map<std::string, void (ControlManager::*)()> kRoutes{
         {"Home", &ControlManager::goHome},           {"AppMap", &ControlManager::goMap},
@@ -133,6 +139,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"set", set},
     {"clock", [](Session&, Words& words) { wallclock::set(words.localTime()); }},
     {"sql", [](Session&, Words& words) { database::firstValue(words.rest()); }},
+    {"offer", offer},
     {"open", open},
     {"shot", [](Session& session, Words& words) { session.saveShot(words.word()); }},
     {"tree", [](Session&, Words&) { fmt::print("{}", stage::describe()); }},
