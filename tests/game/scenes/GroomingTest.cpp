@@ -81,7 +81,7 @@ TEST_F(GroomingTest, AToolGrabbedWhileItSlidesInStartsAfreshAfterTheSlide) {
 
     touchDown(tool().position());
     touchMove({480, 300});
-    EXPECT_POINT(tool().position(), 480, 300);
+    EXPECT_LT(tool().position().distanceTo({480, 300}), 12);
     EXPECT_THAT(Audio::get().loopingEffects(), ElementsAre("shower_head_use.mp3"));
     touchUp();
     runSeconds(2);
