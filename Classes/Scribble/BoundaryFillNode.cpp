@@ -54,7 +54,8 @@ void BoundaryFillNode::ScanLineSeedFill(int column, int row, Color color, Color 
         // One seed for each run of unfilled pixels above and below the span.
         for (const int next : {seed.row - 1, seed.row + 1})
             for (int x = start; x < end; ++x)
-                if (needsFilling(x, next, color, boundary) && (x + 1 == end || !needsFilling(x + 1, next, color, boundary)))
+                if (needsFilling(x, next, color, boundary) &&
+                    (x + 1 == end || !needsFilling(x + 1, next, color, boundary)))
                     seeds.push_back({x, next});
     }
 }

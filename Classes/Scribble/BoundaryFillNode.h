@@ -13,8 +13,9 @@ class Sprite;
 
 namespace velmira {
 
-/// The node has the picture's size. Fills change a buffer of pixels, which shows after `updateImage`. Columns and
-/// rows count that buffer's pixels from the upper left; outside it nothing is filled and all is transparent.
+/// The node has the picture's size. Fills change a buffer of pixels, which shows after `updateImage`. Columns
+/// and rows count that buffer's pixels from the upper left; outside it nothing is filled and all is
+/// transparent.
 class BoundaryFillNode : public Node {
 public:
     /// Null when the picture does not load.

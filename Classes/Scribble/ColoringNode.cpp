@@ -95,7 +95,8 @@ RefPtr<Texture> ColoringNode::getShapeBounds(const Image& regionMap) {
     Image table(kBoundsSide, kBoundsSide);
     for (const auto& [key, area] : areasByColor(regionMap))
         fillBlock(table, std::bit_cast<Color>(key),
-                  {share(area.minX, width), share(area.maxX, width), share(area.minY, height), share(area.maxY, height)});
+                  {share(area.minX, width), share(area.maxX, width), share(area.minY, height),
+                   share(area.maxY, height)});
     return Texture::createTable(table);
 }
 

@@ -1,4 +1,5 @@
-// A colouring-book page: colours one region at a time of a region map, in which each region has its own colour.
+// A colouring-book page: colours one region at a time of a region map, in which each region has its own
+// colour.
 #pragma once
 
 #include "Scribble/OwnProgram.h"

@@ -9,7 +9,8 @@ void ColoringTouches::listenOn(ColoringNode& page) {
     TouchListener* listener = TouchListener::create();
     listener->swallows = true;
     listener->onBegan = [this, &page](Touch& touch) {
-        return (!ignoresBackground_ || page.insideLineframe(touch.location())) && page.coloring(touch.location());
+        return (!ignoresBackground_ || page.insideLineframe(touch.location())) &&
+               page.coloring(touch.location());
     };
     page.addListener(listener);
 }

@@ -1,4 +1,5 @@
-// The touch handling of the colouring pages: a touch that colours a region is swallowed, and any other passes.
+// The touch handling of the colouring pages: a touch that colours a region is swallowed, and any other
+// passes.
 #pragma once
 
 namespace velmira {

@@ -1,4 +1,5 @@
-// A canvas over line art that can be painted with the brush and, through its colouring node, filled by region.
+// A canvas over line art that can be painted with the brush and, through its colouring node, filled by
+// region.
 #pragma once
 
 #include "Scribble/ScribbleLineFrameNode.h"

@@ -6,6 +6,8 @@
 #include "core/Log.h"
 #include "graphics/Image.h"
 
+#include <algorithm>
+
 namespace velmira {
 namespace {
 
@@ -20,7 +22,8 @@ std::vector<std::uint8_t> levels(int shift) {
 }
 
 void logTime(std::string_view stage) {
-    log::debug("{:<10} {} {}", stage, ScribbleUtil::getInstance()->getCurrentTimeByMicroseconds(), wallclock::seconds());
+    log::debug("{:<10} {} {}", stage, ScribbleUtil::getInstance()->getCurrentTimeByMicroseconds(),
+               wallclock::seconds());
 }
 
 } // namespace
@@ -37,7 +40,7 @@ Pattern::Pattern() {
 }
 
 bool Pattern::init(const std::string& image) {
-    schedule("loadPercent", 0, [this] { loadPercent(); });
+    scheduleUpdate();
     return BoundaryFillNode::init(image);
 }
 

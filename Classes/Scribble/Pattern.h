@@ -11,8 +11,8 @@ namespace velmira {
 
 class PatternLoadDelegate;
 
-/// The map shows, and the delegate hears of it, in the first frame on stage after it is made. While `isFilling`,
-/// the pixel operations of BoundaryFillNode must not be used.
+/// The map shows, and the delegate hears of it, in the first frame on stage after it is made. While
+/// `isFilling`, the pixel operations of BoundaryFillNode must not be used.
 class Pattern final : public BoundaryFillNode {
 public:
     // The palette of new patterns, as 0xRRGGBB. Gradients tell regions apart by red and green alone, so these
@@ -27,6 +27,7 @@ public:
 
     using BoundaryFillNode::init;
     bool init(const std::string& image) override;
+    void update(float /*seconds*/) override { loadPercent(); }
 
     /// Regions beyond the palette stay empty.
     void fillPattern();

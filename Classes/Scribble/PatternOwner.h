@@ -28,7 +28,8 @@ public:
 protected:
     ~PatternOwner() override;
 
-    /// Replaces the pattern by a new hidden child of `node`. Null, and no change, when the file does not load.
+    /// Replaces the pattern by a new hidden child of `node`. Null, and no change, when the file does not
+    /// load.
     Pattern* loadPattern(Node& node, const std::string& lineArt, int tolerance);
     /// Hides the line frame and clears the canvas.
     virtual void uncoverPattern() = 0;

@@ -1,4 +1,5 @@
-// A paint canvas over line art: painting one point picks its region, and the strokes that follow stay inside it.
+// A paint canvas over line art: painting one point picks its region, and the strokes that follow stay inside
+// it.
 #pragma once
 
 #include "Scribble/PatternOwner.h"
@@ -10,7 +11,8 @@ class ScribbleLineFrameNode : public ScribblePatternNode, public PatternOwner {
 public:
     static ScribbleLineFrameNode* create(Size size);
 
-    /// With `async` a worker thread makes the region map; otherwise the picture's own colours are the regions.
+    /// With `async` a worker thread makes the region map; otherwise the picture's own colours are the
+    /// regions.
     virtual bool setPattern(const std::string& lineArt, bool async, int tolerance);
     /// The node replaces the earlier line frame as a child; null only takes that away.
     void setLineFrame(Node* node, Vec2 position) { replaceOverlay(lineFrame_, node, position); }

@@ -85,12 +85,16 @@ bool ScribbleNode::addTarget(const std::string& image) {
 bool ScribbleNode::addTarget(const std::string& image, Vec2 position) {
     if (targets_.contains(image))
         return true;
+    Sprite* sprite = pictureAt(image, position);
+    if (sprite)
+        targets_.emplace(image, sprite);
+    return sprite != nullptr;
+}
+
+Sprite* ScribbleNode::pictureAt(const std::string& image, Vec2 position) {
     Sprite* sprite = Sprite::create(image);
-    if (sprite->isEmpty())
-        return false;
     sprite->setPosition(position);
-    targets_.emplace(image, sprite);
-    return true;
+    return sprite->isEmpty() ? nullptr : sprite;
 }
 
 bool ScribbleNode::useTarget(const std::string& image) {

@@ -59,6 +59,9 @@ public:
 protected:
     explicit ScribbleNode(std::unique_ptr<Scribble> painter);
 
+    /// A new sprite of the picture at that place; null when it does not load.
+    static Sprite* pictureAt(const std::string& image, Vec2 position);
+
 private:
     RefMap<Sprite> targets_;
     RefPtr<RenderTexture> canvas_;

@@ -9,7 +9,8 @@ ScribblePatternNode* ScribblePatternNode::create(Size size) {
     return createAndInit<ScribblePatternNode>(size);
 }
 
-ScribblePatternNode::ScribblePatternNode() : ScribbleNode(std::make_unique<ScribblePattern>(Sprite::create())) {}
+ScribblePatternNode::ScribblePatternNode()
+    : ScribbleNode(std::make_unique<ScribblePattern>(Sprite::create())) {}
 
 bool ScribblePatternNode::setPattern(const std::string& image, Vec2 position) {
     Sprite* pattern = pictureAt(image, position);

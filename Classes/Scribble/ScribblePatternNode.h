@@ -25,7 +25,9 @@ public:
     bool useTarget(ColorF color);
 
     Image* getPatternImage() const;
-    ScribblePattern* getScribble() const { return static_cast<ScribblePattern*>(ScribbleNode::getScribble()); }
+    ScribblePattern* getScribble() const {
+        return static_cast<ScribblePattern*>(ScribbleNode::getScribble());
+    }
 
 protected:
     /// Takes the node in `held` out, and puts `node`, which may be null, there as a child.

@@ -1,4 +1,5 @@
-// A window the size of its content, which one finger pans and two pinch to between one and four times its size.
+// A window the size of its content, which one finger pans and two pinch to between one and four times its
+// size.
 #pragma once
 
 #include "Prelude.h"

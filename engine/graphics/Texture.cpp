@@ -37,6 +37,13 @@ RefPtr<Texture> Texture::create(const Image& image) {
     return texture;
 }
 
+RefPtr<Texture> Texture::createTable(const Image& numbers) {
+    auto texture = makeRef<Texture>(numbers.width(), numbers.height(), 1);
+    texture->waitingPixels_.assign(numbers.pixels().begin(), numbers.pixels().end());
+    texture->setFilter(Filter::Sharp);
+    return texture;
+}
+
 Texture::Texture(int width, int height, float pixelsPerPoint)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), pixelsPerPoint_(pixelsPerPoint) {}
 

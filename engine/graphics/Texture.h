@@ -19,6 +19,8 @@ public:
 
     /// Files are better loaded through the TextureCache.
     static RefPtr<Texture> create(const Image& image);
+    /// Numbers for a shader to look up: neither premultiplied nor smoothed.
+    static RefPtr<Texture> createTable(const Image& numbers);
     /// A transparent texture, sized in pixels.
     Texture(int width, int height, float pixelsPerPoint);
 

@@ -79,7 +79,8 @@ TEST_F(Colouring, AFloodFillStopsAtLinesAndDoesNothingOutside) {
 }
 
 TEST_F(Colouring, OnlyBlackWithinTheToleranceIsALine) {
-    const std::pair<Color, bool> gaps[] = {{{0, 0, 0, 245}, false}, {{0, 0, 0, 244}, true}, {{1, 1, 1, 255}, true}};
+    const std::pair<Color, bool> gaps[] = {
+        {{0, 0, 0, 245}, false}, {{0, 0, 0, 244}, true}, {{1, 1, 1, 255}, true}};
     for (const auto& [gap, leaks] : gaps) {
         BoundaryFillNode* page = BoundaryFillNode::create("lines.png");
         page->setBoundaryTolerance(10);
@@ -197,7 +198,8 @@ TEST_F(Colouring, AStrokeStaysInTheRegionWhereItBeganAndAFillSharesTheCanvas) {
         canvas->paint(Vec2{45, 60});
         canvas->paint(Vec2{-30, 500});
         canvas->paint({45, 60}, {95, 60});
-        EXPECT_EQ(std::ranges::count(canvas->getCanvas()->readImage()->pixels(), kTransparent), 100 * 100 - 30 * 40);
+        EXPECT_EQ(std::ranges::count(canvas->getCanvas()->readImage()->pixels(), kTransparent),
+                  100 * 100 - 30 * 40);
 
         EXPECT_TRUE(canvas->getColoringNode()->coloring({60, 60}));
         EXPECT_PIXEL(shot(), 49, 60, kBlue);
