@@ -20,6 +20,7 @@ protected:
             </g>)svg");
         writeSheet("hats.svg",
                    R"(<rect id="hat_7" width="10" height="10" fill="#ff0"/><g id="hat_7_brim"/>)");
+        writeSheet("props.svg", R"(<rect id="stick" x="300" y="-20" width="98" height="38" fill="#0ff"/>)");
         write("rigs/shared.json", R"({
             "bones": {"head": ["body", 100, 60], "body": ["root", 100, 90]},
             "animations": {"nod": {"length": 2,
@@ -39,6 +40,8 @@ protected:
                 {"file": "{who}/{skin}/head.png", "slot": "head"},
                 {"file": "hat/0.png", "slot": "hat"},
                 {"file": "hat/{n}.png", "slot": "hat", "part": "hats.svg#hat_{n}", "transform": "translate(110 20)"},
+                {"file": "stick.png", "slot": "hat", "part": "props.svg#stick", "transform": "rotate(90)",
+                 "icon": {"file": "stick_icon.png", "size": 50}},
                 {"file": "outline.png", "figure": true, "frame": [80, 20, 40, 80], "silhouette": "#fff"}]})svg");
     }
 
@@ -112,6 +115,16 @@ TEST_F(Rig, LoosePicturesFitTheirSlots) {
 
     writeSheet("hats.svg", R"(<rect id="hat_7" width="10" height="10" fill="#ff0"/><g id="hat_8"/>)");
     EXPECT_THAT(build().written, ElementsAre("hd/hat/8.png", "sd/hat/8.png"));
+}
+
+TEST_F(Rig, AnIconIsFilledByItsPartAsDrawn) {
+    build();
+    const auto icon = picture("sd/stick_icon.png");
+    EXPECT_EQ(icon.size(), std::pair(50, 50));
+    for (const auto& [x, y] : {std::pair(1, 16), std::pair(48, 33)})
+        EXPECT_EQ(icon.at(x, y), 0x00ffffff);
+    for (const int y : {14, 35})
+        EXPECT_EQ(icon.at(25, y), 0) << "it keeps its shape, and is not turned as it is on the figure";
 }
 
 TEST_F(Rig, KeysTurnClockwiseAndEaseOnArrival) {

@@ -159,8 +159,8 @@ private:
     }
 
     void addPictures(const Json& json) {
-        json.allowOnly(
-            {"file", "slot", "frame", "part", "transform", "figure", "skin", "palette", "silhouette", "hd"});
+        json.allowOnly({"file", "slot", "frame", "part", "transform", "figure", "skin", "palette",
+                        "silhouette", "hd", "icon"});
         if (rig_.droppedSlots.contains(json.text("slot", "")))
             return;
         const Rig::Picture pattern = readPicture(json);
@@ -171,7 +171,17 @@ private:
             if (!partPattern.empty())
                 picture.part = part(replaceAll(partPattern, "{n}", n), json);
             addForEachSkin(picture);
+            if (const Json* icon = json.find("icon"))
+                addForEachSkin(iconOf(picture, *icon, n));
         }
+    }
+
+    static Rig::Picture iconOf(Rig::Picture picture, const Json& json, const std::string& n) {
+        json.allowOnly({"file", "size"});
+        picture.file = replaceAll(json["file"].text(), "{n}", n);
+        picture.iconSide = static_cast<int>(json["size"].number());
+        picture.transform.clear();
+        return picture;
     }
 
     Rig::Picture readPicture(const Json& json) const {

@@ -64,6 +64,8 @@ struct Rig {
         Palette palette;
         std::optional<Colour> silhouette;
         bool withTwin = true;
+        /// Makes it an icon: a square of this side that its ink fills, whatever the frame.
+        std::optional<int> iconSide;
     };
 
     /// Parents come first.

@@ -63,10 +63,22 @@ std::vector<Drawing> layersOf(const Rig::Picture& picture, const Rig& rig, Art& 
     return layers;
 }
 
+/// The square round all that the layers paint.
+Frame iconFrame(const std::vector<Drawing>& layers) {
+    Frame ink;
+    for (const Drawing& layer : layers)
+        ink = ink.joined(Bitmap::inkBounds(layer));
+    if (ink.empty())
+        throw std::runtime_error("an icon's part draws nothing");
+    const int side = std::max(ink.width, ink.height);
+    return Frame{ink.x - (side - ink.width) / 2.0, ink.y - (side - ink.height) / 2.0, side, side}.grown(1);
+}
+
 Job loosePictureJob(const Rig::Picture& picture, const SharedFigure& figure, Art& art) {
     const std::vector<Drawing> layers = layersOf(picture, figure->rig, art);
-    Hash inputs = Hash().add(fmt::format("{} {} {}", picture.file, picture.withTwin,
-                                         picture.silhouette ? picture.silhouette->hex() : ""));
+    Hash inputs =
+        Hash().add(fmt::format("{} {} {} {}", picture.file, picture.withTwin, picture.iconSide.value_or(0),
+                               picture.silhouette ? picture.silhouette->hex() : ""));
     for (const Drawing& layer : layers)
         inputs.add(layer.markup);
     if (picture.frame)
@@ -75,9 +87,11 @@ Job loosePictureJob(const Rig::Picture& picture, const SharedFigure& figure, Art
         figure->cutouts[*picture.slot].front().hashFrame(inputs);
 
     return {inputs, [=] {
-                const Frame frame =
-                    picture.frame ? *picture.frame : figure->cutouts[*picture.slot].front().frame();
-                Bitmap bitmap(frame.width, frame.height);
+                const Frame frame = picture.iconSide ? iconFrame(layers)
+                                    : picture.frame  ? *picture.frame
+                                                     : figure->cutouts[*picture.slot].front().frame();
+                Bitmap bitmap(picture.iconSide.value_or(frame.width),
+                              picture.iconSide.value_or(frame.height));
                 for (const Drawing& layer : layers)
                     bitmap.draw(layer, frame);
                 if (picture.silhouette)
