@@ -11,6 +11,18 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+/// The GL driver stays loaded for the life of the process: unloading it would leak what its globals hold.
+bool loadDriver() {
+    static const bool loaded =
+        SDL_VideoInit("offscreen") == 0 &&
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES) == 0 &&
+        SDL_GL_LoadLibrary(nullptr) == 0;
+    return loaded;
+}
+
+} // namespace
 
 struct OffscreenSurface::Window {
     Window() = default;
@@ -21,7 +33,6 @@ struct OffscreenSurface::Window {
             SDL_GL_DeleteContext(context);
         if (window)
             SDL_DestroyWindow(window);
-        SDL_VideoQuit();
     }
 
     SDL_Window* window = nullptr;
@@ -32,8 +43,7 @@ OffscreenSurface::OffscreenSurface(int width, int height)
     : window_(std::make_unique<Window>()), width_(width), height_(height) {
     // SDL would otherwise catch the signals that are meant to end the tool.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_VideoInit("offscreen") == 0) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    if (loadDriver()) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const SDL_GLattr bits :
