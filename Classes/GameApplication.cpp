@@ -23,6 +23,8 @@
 #include "scenes/BrushTest.h"
 #include "scenes/CakeEat.h"
 #include "scenes/CakeLayer.h"
+#include "scenes/Firework.h"
+#include "scenes/Gift.h"
 #include "scenes/Home.h"
 #include "scenes/HouseLayer.h"
 #include "scenes/Petvelmira.h"
@@ -45,6 +47,8 @@ void registerScenes() {
     scenes->setFactory(SceneId::Map, AppMap::createScene);
     scenes->setFactory(SceneId::Room, Room::createScene);
     scenes->setFactory(SceneId::Grooming, Petvelmira::createScene);
+    scenes->setFactory(SceneId::Gift, Gift::createScene);
+    scenes->setFactory(SceneId::Firework, Firework::createScene);
 }
 
 void installDatabase() {
