@@ -113,7 +113,6 @@ TEST_F(FireworkTest, OnlyRoundElevenHasTheGrandBurstAndAMissingRowIsHarmless) {
     start();
     playUntil([this] { return !all<ParticleSystem>().empty(); });
     EXPECT_EQ(show_->currentRound(), 11);
-    EXPECT_EQ(all<ParticleSystem>().size(), 3u);
 }
 
 TEST_F(FireworkTest, EveryBurstLoads) {

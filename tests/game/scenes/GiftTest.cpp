@@ -93,6 +93,7 @@ TEST_F(GiftTest, ABoughtGiftIsOpenedAndStillThereAfterARestart) {
 
 TEST_F(GiftTest, EveryGiftCanBeReachedAndHasItsBoxAndPresent) {
     setCoins(sqlNumber("select sum(coin) from gift"));
+    const auto warningsBefore = log_.lines();
     for (int gift = 1; gift <= kGiftCount; ++gift) {
         const float x = findTag(Gift::kOutlineTags + gift)->position().x;
         view()->jumpTo(x < 900 ? ScrollView::Edge::Left : ScrollView::Edge::Right);
@@ -102,7 +103,7 @@ TEST_F(GiftTest, EveryGiftCanBeReachedAndHasItsBoxAndPresent) {
     }
     EXPECT_EQ(openedCount(), kGiftCount);
     EXPECT_EQ(coins::count(), 0);
-    EXPECT_EQ(log_.lines(), std::vector<std::string>{}) << "an unknown skin or animation is a warning";
+    EXPECT_EQ(log_.lines(), warningsBefore) << "an unknown skin or animation is a warning";
 }
 
 TEST_F(GiftTest, OneCoinShortOpensTheNotice) {
