@@ -1,24 +1,20 @@
 // The overlay that opens a bought gift: its box drops in, one tap opens it and a second puts it away.
 #pragma once
 
-#include "Prelude.h"
-#include "scene/Layer.h"
+#include "popups/SkeletonOverlay.h"
 
 namespace engine {
 class Scene;
-class SkeletonNode;
-class TouchListener;
-} // namespace engine
+}
 
 namespace velmira {
 
 /// It takes no touches in its first second, nor in its last.
-class GiftBoxLayer final : public Layer {
+class GiftBoxLayer final : public SkeletonOverlay {
 public:
     static GiftBoxLayer* create() { return createAndInit<GiftBoxLayer>(); }
     static Scene* scene();
 
-    bool init() override;
     void onEnter() override;
 
     /// The gift's number. It is read on entering.
@@ -28,13 +24,11 @@ public:
     std::function<void()> callBack;
 
 private:
-    void dropBox();
     void play(std::string_view once, std::string_view thenLooping);
-    void onTap();
+    void onTouchBegan(Vec2 point) override;
     void close();
 
     SkeletonNode* box_ = nullptr;
-    RefPtr<TouchListener> listener_;
     bool isOpen_ = false;
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Vec2 kPanelPoint{480, 140};
 constexpr Rect kButtonArea{429, 87, 106, 50};
-constexpr float kDeafSeconds = 1;
 
 } // namespace
 
@@ -34,12 +33,7 @@ void OkRewardLayer::award(ParentScene& activity, int hearts, int z) {
 void OkRewardLayer::onEnter() {
     SkeletonOverlay::onEnter();
     showHearts();
-    guard_->onBegan = [this](Touch& touch) {
-        onTouchBegan(toLocal(touch.location()));
-        return true;
-    };
-    guard_->setEnabled(false);
-    runAfter(kDeafSeconds, [this] { guard_->setEnabled(true); });
+    awaitEntrance();
 }
 
 void OkRewardLayer::showHearts() {

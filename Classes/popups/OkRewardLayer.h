@@ -28,7 +28,7 @@ public:
 
 private:
     void showHearts();
-    void onTouchBegan(Vec2 point);
+    void onTouchBegan(Vec2 point) override;
 };
 
 } // namespace velmira

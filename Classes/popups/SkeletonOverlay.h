@@ -19,7 +19,11 @@ public:
 protected:
     /// Adds the skeleton of that folder at a design point. Null when it does not load.
     SkeletonNode* addPanel(std::string_view folder, Vec2 designPoint);
-    /// A touch has ended, wherever it began. The point is in the overlay's own space.
+    /// Lets touches through while the panel makes its entrance, and takes them again a second from now.
+    void awaitEntrance();
+    /// The point is in the overlay's own space.
+    virtual void onTouchBegan(Vec2 /*point*/) {}
+    /// A touch has ended, wherever it began.
     virtual void onTouchEnded(Vec2 /*point*/) {}
 
     /// The listener that takes the touches.

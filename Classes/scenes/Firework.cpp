@@ -5,7 +5,6 @@
 #include "animation/SkeletonNode.h"
 #include "controls/ButtonSprite.h"
 #include "core/Random.h"
-#include "framework/BlockLayer.h"
 #include "framework/DataManager.h"
 #include "framework/Notifications.h"
 #include "framework/Tags.h"
@@ -280,11 +279,7 @@ void Firework::showHappy() {
 }
 
 void Firework::confirmAction() {
-    const int hearts = heartsFor(fireNum_);
-    OkRewardLayer* reward = OkRewardLayer::create();
-    reward->setHearNum(hearts);
-    addChild(reward, zorder::kPopup);
-    rubGrid_->addCoinOkAll(hearts);
+    OkRewardLayer::award(*this, heartsFor(fireNum_), zorder::kPopup);
 }
 
 // ---- Pausing
@@ -333,17 +328,18 @@ void Firework::clearRound() {
 
 void Firework::replayRound() {
     clearRound();
-    const auto resume = [this] {
-        startProgress();
-        if (isInterlude_)
-            return endInterlude();
-        // By the timer, so that it waits while the pause menu is open.
-        nextRound_ = currentRound_;
-        scheduleOnce(kLaunchTimer, 0, [this] { fireworkPlay(); });
-    };
     runAction(sequence(delay(kReturnWaitSeconds), call([this] { playDisplay(kReturnDisplayTag); }),
-                       delay(kReturnDisplaySeconds), call(resume)),
+                       delay(kReturnDisplaySeconds), call([this] { relaunch(); })),
               kLeadInTag);
+}
+
+void Firework::relaunch() {
+    startProgress();
+    if (isInterlude_)
+        return endInterlude();
+    nextRound_ = currentRound_;
+    // Through the timer, which waits while the pause menu is open.
+    scheduleOnce(kLaunchTimer, 0, [this] { fireworkPlay(); });
 }
 
 } // namespace velmira

@@ -60,6 +60,7 @@ private:
     void resumeFire();
     void clearRound();
     void replayRound();
+    void relaunch();
 
     Slider* slider_ = nullptr;
     FireworkPauseMenu* pauseMenu_ = nullptr;
