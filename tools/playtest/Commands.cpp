@@ -12,6 +12,7 @@
 #include "framework/Coins.h"
 #include "framework/ControlManager.h"
 #include "framework/UserManager.h"
+#include "scene/Director.h"
 
 #include <fmt/core.h>
 
@@ -103,6 +104,11 @@ void offer(Session&, Words& words) {
     coins::offer(price, words.word());
 }
 
+void finishSceneChange(Session& session) {
+    while (Director::get().isChangingScene())
+        session.frame();
+}
+
 void open(Session& session, Words& words) {
     static const std::map<std::string, void (ControlManager::*)()> kRoutes{
         {"Home", &ControlManager::goHome},           {"AppMap", &ControlManager::goMap},
@@ -117,9 +123,10 @@ void open(Session& session, Words& words) {
     if (!kRoutes.contains(name))
         throw Failure("there is no way to that scene");
     // A request made during a change of scene would be dropped.
-    stepUntil(session, Words("no scene LoadingTransition"), [] {});
+    finishSceneChange(session);
     (ControlManager::getInstance()->*kRoutes.at(name))();
     stepUntil(session, Words("scene " + name), [] {});
+    finishSceneChange(session);
 }
 
 const std::map<std::string, void (*)(Session&, Words&)> kCommands{
