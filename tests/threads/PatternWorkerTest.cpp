@@ -5,12 +5,15 @@
 #include "scene/Scene.h"
 #include "support/Support.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
 using namespace velmira;
 using namespace support;
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -51,6 +54,7 @@ protected:
 };
 
 TEST_F(PatternWorker, HandsOverOnceOnTheEngineThreadWhileTheCanvasIsInUse) {
+    const LogCapture log;
     ScribbleLineFrameNode* canvas = startCanvas();
     Pattern* pattern = canvas->getPatternNode();
     while (endedOn_.empty()) {
@@ -61,6 +65,7 @@ TEST_F(PatternWorker, HandsOverOnceOnTheEngineThreadWhileTheCanvasIsInUse) {
     }
     runFrames(3);
 
+    EXPECT_THAT(log.lines(log::Level::Debug), Not(Contains(StartsWith("lTouchedColor"))));
     EXPECT_EQ(endedOn_, std::vector{std::this_thread::get_id()});
     EXPECT_TRUE(std::ranges::is_sorted(progress_));
     EXPECT_GT(progress_.back(), 0.99f);
