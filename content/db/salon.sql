@@ -8,7 +8,7 @@ INSERT INTO makeopt (id, name, num, state, coin) VALUES
     (6, 'hair_dye', 1, 1, 0), (7, 'hair_dye', 2, 1, 0), (8, 'hair_dye', 3, 1, 0),
     (9, 'hair_dye', 4, 7, 4), (10, 'hair_dye', 5, 1, 0);
 
--- The boxes stand from the bottom up, as the pieces do on the pet. Each names the two praises that may follow a choice.
+-- The boxes stand from the bottom up, as the pieces sit on the pet. Each names the two praises that may follow a choice.
 CREATE TEMP TABLE outfit_category (id INTEGER, name TEXT, praise1 INTEGER, praise2 INTEGER);
 INSERT INTO outfit_category VALUES (1, 'tailwear', 3, 1), (2, 'necklace', 1, 2), (3, 'headwear', 2, 3);
 
