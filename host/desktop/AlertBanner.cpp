@@ -14,7 +14,7 @@ using namespace engine;
 constexpr const char* kPanel = "host/alert.png";
 constexpr Rect kTextArea{112, 22, 490, 84};
 constexpr Color kTextColor{122, 62, 110};
-constexpr float kFontSize = 24;
+constexpr float kFontSize = 21;
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kStaySeconds = 3.5f;
 

@@ -66,3 +66,20 @@ JavaMachine::~JavaMachine() {
 }
 
 } // namespace desktop
+
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer misjudges the thread-local storage of the VM's libraries, and crashes in its check for
+/// leaks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+/// The VM keeps its pointers where the sanitizer does not look, and SDL drops an error of the desktop bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libzip.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -12,11 +12,10 @@ namespace {
 constexpr const char* kTitle = "Pet Velmira";
 
 [[noreturn]] void fail(const char* what) {
-    const std::string message = fmt::format("{} ({})", what, SDL_GetError());
-    SDL_Quit();
-    throw std::runtime_error(message);
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// For the life of the process: unloading the drivers would only leak what their globals hold.
 void startVideo() {
     // Left to itself SDL falls back to a driver that shows nothing, and the game would run unseen.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -32,6 +31,7 @@ void startVideo() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 } // namespace
@@ -55,7 +55,6 @@ Window::Window(engine::Size size, bool fullscreen) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_Quit();
 }
 
 engine::Size Window::pixelSize() const {

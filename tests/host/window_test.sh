@@ -39,7 +39,7 @@ is_idle() { local before; before=$(processor_ticks); sleep 1; (($(processor_tick
 
 # In a window of 1200x400 the game is 600x400, from x = 300.
 opens_privacy_page() { click 825 12; grep -qs 'privacy.html$' "$work/opened"; }
-confirms_quit() { click 650 289; has_exited; }
+confirms_quit() { click 650 289 2>/dev/null; has_exited; }
 
 launch
 eventually "the home screen comes" grep -q 'analytics: screen' "$work/log"
