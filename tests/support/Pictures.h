@@ -52,5 +52,4 @@ protected:
 
 /// Expects a colour at a point of an image, measured from its lower left.
 #define EXPECT_PIXEL(image, x, y, ...)                                                                       \
-    EXPECT_THAT((image)->colorAt(engine::Vec2(x, y) + engine::Vec2{0.25f, 0.25f}),                           \
-                support::IsColor(__VA_ARGS__))
+    EXPECT_THAT((image)->colorAt({(x) + 0.25f, (y) + 0.25f}), support::IsColor(__VA_ARGS__))

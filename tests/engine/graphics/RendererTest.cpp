@@ -136,8 +136,9 @@ TEST_F(Drawing, EqualMaterialsShareADrawAndUnseenQuadsCostNone) {
     EXPECT_EQ(renderer.drawCount(), 1);
 
     // More vertices than one draw can index.
-    for (int i = 0; i < 20000; ++i)
-        renderer.drawRect({second}, {}, Rect(i % kSide, i / kSide, 1, 1), kWhite);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < kSide; ++x)
+            renderer.drawRect({second}, {}, Rect(x, y, 1, 1), kWhite);
     renderer.flush();
     EXPECT_EQ(renderer.drawCount(), 3);
     EXPECT_PIXEL(surface_.read(), 199, 99, kGreen);
