@@ -27,6 +27,8 @@
 #include "scenes/Gift.h"
 #include "scenes/Home.h"
 #include "scenes/HouseLayer.h"
+#include "scenes/PetDress.h"
+#include "scenes/PetMake.h"
 #include "scenes/Petvelmira.h"
 #include "scenes/Room.h"
 #include "scenes/SpineTest.h"
@@ -49,6 +51,8 @@ void registerScenes() {
     scenes->setFactory(SceneId::Grooming, Petvelmira::createScene);
     scenes->setFactory(SceneId::Gift, Gift::createScene);
     scenes->setFactory(SceneId::Firework, Firework::createScene);
+    scenes->setFactory(SceneId::MakeOver, PetMake::createScene);
+    scenes->setFactory(SceneId::DressUp, PetDress::createScene);
 }
 
 void installDatabase() {

@@ -41,4 +41,10 @@ void showPetPart(SkeletonNode* skeleton, std::string_view pet, std::string_view 
                               fmt::format("{}/{}/{}.png", pet, part, number));
 }
 
+void showHairStyle(SkeletonNode* skeleton, std::string_view pet, int number) {
+    showPetPart(skeleton, pet, "hair", number);
+    if (hasStyledTail(pet))
+        showPetPart(skeleton, pet, "tail", number);
+}
+
 } // namespace velmira

@@ -1,0 +1,172 @@
+#include "scenes/PetDress.h"
+
+#include "Layer/DressedPet.h"
+#include "animation/SkeletonNode.h"
+#include "controls/IconBoxLayer.h"
+#include "core/Random.h"
+#include "core/Settings.h"
+#include "framework/BlockLayer.h"
+#include "framework/ButtonLayer2.h"
+#include "framework/ControlManager.h"
+#include "framework/DataManager.h"
+#include "framework/Keys.h"
+#include "graphics/Texture.h"
+#include "scene/Actions.h"
+#include "scene/RenderTexture.h"
+#include "scene/Sprite.h"
+
+#include <fmt/core.h>
+
+namespace velmira {
+namespace {
+
+constexpr float kPetScale = 0.9f;
+constexpr int kOptionsPerCategory = 9;
+constexpr std::array kPhotoScales{0.16f, 0.12f, 0.12f, 0.10f};
+
+constexpr int kBoxCount = 3;
+constexpr Vec2 kFirstBoxPoint{887, 100};
+constexpr float kBoxSpacing = 150;
+constexpr int kBoxZ = 11;
+/// Takes a box off the right edge.
+constexpr Vec2 kBoxAside{300, 0};
+constexpr float kOpenSeconds = 0.3f;
+constexpr float kOpenBlockSeconds = 2.5f;
+constexpr float kCloseSeconds = 0.2f;
+constexpr float kCloseBlockSeconds = 1;
+
+} // namespace
+
+bool PetDress::init() {
+    if (!DressingRoom::init())
+        return false;
+    openCoinAreas("dress");
+    buttonBar_->showLeftDressBtn(true);
+    addPet();
+    Settings::get().setBool(key::kSetHair, false);
+
+    categories_ = DataManager::getInstance()->queryClothes(fmt::format("select * from {}tool", pet_));
+    if (categories_.size() > kBoxCount)
+        categories_.resize(kBoxCount);
+    for (int index = 1; index <= kBoxCount; ++index)
+        addBox(index);
+    return true;
+}
+
+void PetDress::onEnterTransitionDidFinish() {
+    DressingRoom::onEnterTransitionDidFinish();
+    settleIn();
+}
+
+void PetDress::onExit() {
+    DressingRoom::onExit();
+    skeleton_ = nullptr;
+    modelLayer_ = nullptr;
+}
+
+void PetDress::backAction() {
+    ControlManager::getInstance()->goRoom();
+}
+
+void PetDress::nextAction() {
+    ControlManager::getInstance()->goMap();
+}
+
+void PetDress::saveAction() {
+    RenderTexture* film = RenderTexture::create(realDesignSize_);
+    film->render(modelLayer_);
+    film->texture()->setFilter(Texture::Filter::Smooth);
+
+    Sprite* photo = film->takeSprite();
+    photo->setScale(kPhotoScales[nextFrame_]);
+    KxVisibleRect::setPosition(photo, kFramePoints[nextFrame_]);
+    const int tag = kPhotoTag + nextFrame_ + 1;
+    removeChildByTag(tag);
+    addChild(photo, kPhotoZ, tag);
+    nextFrame_ = (nextFrame_ + 1) % kFramePoints.size();
+}
+
+void PetDress::randomAction() {
+    for (const auto& category : categories_) {
+        const int number = randomInt(1, kOptionsPerCategory);
+        wear(*category, number);
+        DataManager::getInstance()->update(
+            fmt::format("update {}tool set selnum = {} where id = {}", pet_, number, category->getIid()));
+    }
+}
+
+void PetDress::onBoxIcon(int index, bool opening) {
+    addBankLayer(opening ? kOpenBlockSeconds : kCloseBlockSeconds);
+    for (int each = 1; each <= kBoxCount; ++each) {
+        Node* box = childByTag(kBoxTag + each);
+        if (each != index) {
+            box->runAction(opening ? moveTo(kOpenSeconds, box->position() + kBoxAside)
+                                   : moveTo(kCloseSeconds, box->position() - kBoxAside));
+        } else if (opening) {
+            // Whichever box it is, it sinks to the same place, and its bar unrolls above it.
+            savedBoxPosition_ = box->position();
+            const float sunk = KxVisibleRect::getPosition({0, -kBoxSpacing * index}).y;
+            box->runAction(moveTo(kOpenSeconds, {savedBoxPosition_.x, sunk}));
+        } else {
+            box->runAction(moveTo(kCloseSeconds, savedBoxPosition_));
+        }
+    }
+}
+
+void PetDress::addPet() {
+    modelLayer_ = Layer::create();
+    modelLayer_->setContentSize(kDesignSize);
+    KxVisibleRect::setPosition(modelLayer_, {0, 0});
+    addChild(modelLayer_, kPetZ);
+
+    skeleton_ = SkeletonNode::create(pet_);
+    if (!skeleton_)
+        return;
+    skeleton_->setPosition(kPetPoint);
+    skeleton_->setScale(kPetScale);
+    skeleton_->addAnimation(0, "aniLoop", true);
+    modelLayer_->addChild(skeleton_, 1);
+    if (Settings::get().getBool(key::kDressEnter))
+        skeleton_->setSkin(kNaturalSkin);
+    else
+        showMakeOver();
+}
+
+void PetDress::showMakeOver() {
+    const Settings& settings = Settings::get();
+    skeleton_->setSkin(settings.getString(key::kSkin));
+    // A drier that never came near the pet has set no style.
+    const int hair = settings.getInt(key::kHairIndex);
+    if (settings.getBool(key::kSetHair) && hair > 0)
+        showHairStyle(skeleton_, pet_, hair);
+}
+
+void PetDress::addBox(int index) {
+    IconBoxLayer* box = IconBoxLayer::create();
+    box->setName(pet_);
+    box->setBoxPoint(
+        KxVisibleRect::getPosition(kFirstBoxPoint + Vec2{0, kBoxSpacing * (index - 1)}, Edge::Right));
+    box->setBoxIndex(index);
+    box->onDisplay();
+    box->boxCallBack = [this](int reporting, bool opening) {
+        currentBox_ = reporting;
+        onBoxIcon(reporting, opening);
+    };
+    box->itemCallBack = [this](int number) { onItem(number); };
+    addChild(box, kBoxZ, kBoxTag + index);
+}
+
+void PetDress::onItem(int number) {
+    if (currentBox_ < 1 || currentBox_ > std::ssize(categories_))
+        return;
+    const Clothes& category = *categories_[currentBox_ - 1];
+    wear(category, number);
+    rubGrid_->addCoin(category.getName(), centre_);
+}
+
+void PetDress::wear(const Clothes& category, int number) {
+    showPetPart(skeleton_, pet_, category.getName(), number);
+    storePart(category.getName(), number);
+}
+
+} // namespace velmira
