@@ -2,6 +2,7 @@
 
 #include "3rdparty_depends/ZintInternalLibManager.h"
 #include "AppHook.h"
+#include "Layer/DressedPet.h"
 #include "ad/MyAdManager.h"
 #include "audio/Audio.h"
 #include "comm/Db/DatabaseHelper.h"
@@ -85,7 +86,7 @@ void resetPerLaunchSettings() {
     settings.setInt(key::kDoSceneNum, 0);
     settings.setInt(key::kFirstEnter, 1);
     settings.setInt(key::kHairIndex, 0);
-    settings.setString(key::kSkin, "skin01");
+    settings.setString(key::kSkin, kNaturalSkin);
     settings.flush();
 }
 

@@ -157,7 +157,7 @@ void Groomer::addPet() {
     scene_.addChild(model_, kPetZ);
     model_->setFuncName(pet_);
     model_->setArmName("aniLoop");
-    model_->setSkinName(pet_ == kSquirrel ? "skin00" : "skin01");
+    model_->setSkinName(pet_ == kSquirrel ? "skin00" : kNaturalSkin);
     model_->setArmPosition(KxVisibleRect::getPosition(kPetPoint));
     model_->displayLayer();
 

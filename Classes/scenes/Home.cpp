@@ -4,6 +4,7 @@
 #include "3rdparty_depends/PrivacyPolicy.h"
 #include "3rdparty_depends/ZintMoreGameManager.h"
 #include "3rdparty_depends/moregamebutton/ZintMoreGameButton.h"
+#include "Layer/DressedPet.h"
 #include "animation/SkeletonNode.h"
 #include "core/Settings.h"
 #include "framework/ButtonLayer2.h"
@@ -111,7 +112,7 @@ void Home::addPets() {
             continue;
         figure->setPosition(centre_ + pet.fromCentre);
         figure->setAnimation(0, "aniLoop", true);
-        figure->setSkin("skin01");
+        figure->setSkin(kNaturalSkin);
         figure->setScale(kPetScale);
         addChild(figure, pet.z);
     }

@@ -1,6 +1,7 @@
 #include "scenes/Room.h"
 
 #include "3rdparty_depends/Analytics.h"
+#include "Layer/DressedPet.h"
 #include "animation/ArmatureCache.h"
 #include "animation/ArmatureNode.h"
 #include "animation/SkeletonNode.h"
@@ -112,7 +113,7 @@ void Room::addPet() {
     if (SkeletonNode* pet = SkeletonNode::create(pet_)) {
         pet->setPosition(kPetOnBackground);
         pet->addAnimation(0, "aniLoop", true);
-        pet->setSkin("skin01");
+        pet->setSkin(kNaturalSkin);
         background_->addChild(pet);
     }
 }

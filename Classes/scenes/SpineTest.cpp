@@ -1,5 +1,6 @@
 #include "scenes/SpineTest.h"
 
+#include "Layer/DressedPet.h"
 #include "Scribble/ScribbleSpineNode.h"
 #include "animation/SkeletonNode.h"
 #include "framework/ButtonLayer2.h"
@@ -43,7 +44,7 @@ void SpineTest::onEnterTransitionDidFinish() {
     petSkeleton_->setPosition({centre_.x, kPetY});
     addChild(petSkeleton_);
     petSkeleton_->addAnimation(0, "aniLoop", true);
-    petSkeleton_->setSkin("skin01");
+    petSkeleton_->setSkin(kNaturalSkin);
     petSkeleton_->setTimeScale(kPetTimeScale);
 
     for (const std::string_view part : kBodyParts)

@@ -6,7 +6,9 @@
 #include "Stage.h"
 #include "Values.h"
 #include "Words.h"
+#include "animation/SkeletonNode.h"
 #include "audio/Audio.h"
+#include "graphics/TextureCache.h"
 
 #include <fmt/format.h>
 
@@ -63,6 +65,28 @@ Verdict photos(Session& session, Words& words) {
     return compareWith(Comparison(words), std::to_string(jpegs));
 }
 
+/// Whether one visible skeleton has the skin and shows all the pictures.
+Verdict look(Session&, Words& words) {
+    const std::string skin = words.word();
+    std::vector<const Texture*> pictures;
+    while (!words.atEnd())
+        pictures.push_back(TextureCache::get().load(words.word()));
+
+    Texts found;
+    for (const Node* node : stage::visibleNodes()) {
+        const auto* skeleton = dynamic_cast<const SkeletonNode*>(node);
+        if (!skeleton || skeleton->skin().empty())
+            continue;
+        const auto shown = std::ranges::count_if(skeleton->slots(), [&](const Slot& slot) {
+            return slot.hasPicture() && std::ranges::count(pictures, slot.region()->texture()) > 0;
+        });
+        if (skeleton->skin() == skin && shown == std::ssize(pictures))
+            return {true, skin};
+        found.push_back(fmt::format("{} with {} of them", skeleton->skin(), shown));
+    }
+    return {false, fmt::format("[{}]", fmt::join(found, ", "))};
+}
+
 Verdict visibleNode(Words& words) {
     const std::size_t found = stage::select(words).size();
     return {found > 0, fmt::format("{} of them in {}", found, stage::sceneClass())};
@@ -74,6 +98,7 @@ const std::map<std::string, Verdict (*)(Session&, Words&)> kExpectations{
     {"sql", sql},
     {"count", count},
     {"photos", photos},
+    {"look", look},
     {"sound", [](Session&, Words& words) { return anyContains(Audio::get().playedEffects(), words); }},
     {"looping", [](Session&, Words& words) { return anyContains(Audio::get().loopingEffects(), words); }},
     {"music", [](Session&, Words& words) { return isText(Audio::get().music(), words.rest()); }},
