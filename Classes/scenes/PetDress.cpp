@@ -35,6 +35,20 @@ constexpr float kOpenBlockSeconds = 2.5f;
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kCloseBlockSeconds = 1;
 
+Sprite* snapshotOf(Node* node, Size size) {
+    RenderTexture* film = RenderTexture::create(size);
+    film->render(node);
+    film->texture()->setFilter(Texture::Filter::Smooth);
+    return film->takeSprite();
+}
+
+Sprite* halved(Sprite* picture) {
+    const Size size = picture->contentSize() * 0.5f;
+    picture->setScale(0.5f);
+    picture->setPosition(size.centre());
+    return snapshotOf(picture, size);
+}
+
 } // namespace
 
 bool PetDress::init() {
@@ -73,12 +87,9 @@ void PetDress::nextAction() {
 }
 
 void PetDress::saveAction() {
-    RenderTexture* film = RenderTexture::create(realDesignSize_);
-    film->render(modelLayer_);
-    film->texture()->setFilter(Texture::Filter::Smooth);
-
-    Sprite* photo = film->takeSprite();
-    photo->setScale(kPhotoScales[nextFrame_]);
+    // Shrunk to a frame's size in one go, the pet's outlines would break up.
+    Sprite* photo = halved(halved(snapshotOf(modelLayer_, realDesignSize_)));
+    photo->setScale(4 * kPhotoScales[nextFrame_]);
     KxVisibleRect::setPosition(photo, kFramePoints[nextFrame_]);
     const int tag = kPhotoTag + nextFrame_ + 1;
     removeChildByTag(tag);

@@ -20,6 +20,7 @@ class ItemBarMoveTest : public GameTest {
 protected:
     ItemBarMoveTest() {
         launch();
+        Node* scene = open(createAndInit<ParentScene>());
         bar = ItemBarMove::create();
         bar->setFuncName("make");
         bar->setIconPath("petA");
@@ -32,7 +33,7 @@ protected:
         bar->touchBeganCallBack = noteAs("began");
         bar->touchMovedCallBack = noteAs("moved");
         bar->touchEndedCallBack = noteAs("ended");
-        open(createAndInit<ParentScene>())->addChild(bar);
+        scene->addChild(bar);
         bar->viewEnter();
         runSeconds(1);
     }

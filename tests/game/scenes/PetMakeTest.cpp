@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kOnPet{480, 300};
 // Plain fur of the cat.
-constexpr Vec2 kCheek{385, 330};
+constexpr Vec2 kCheek{365, 350};
 constexpr Vec2 kLeg{445, 140};
 
 class PetMakeTest : public DressingRoomTest<PetMake, SceneId::MakeOver> {
@@ -109,21 +109,21 @@ TEST_F(PetMakeTest, ADyeIsKeptFromThirtyStepsOnAndOtherwiseTakenBackToTheNatural
 
     pickUp(7);
     touchMove(kCheek);
+    runSeconds(3); // For the coin and its sparkles to go.
     EXPECT_EQ(settings().getString(key::kSkin), "skin03");
     scene->getSelTool()->setVisible(false);
     const auto rubbed = screenshot();
     EXPECT_NE(rubbed->colorAt(kCheek), natural->colorAt(kCheek));
     EXPECT_EQ(rubbed->colorAt(kLeg), natural->colorAt(kLeg));
     letGo();
-    runSeconds(2);
     const auto dyed = screenshot();
-    EXPECT_PIXEL(dyed, kCheek.x, kCheek.y, rubbed->colorAt(kCheek));
+    EXPECT_THAT(dyed->colorAt(kCheek), IsColor(rubbed->colorAt(kCheek)));
     EXPECT_NE(dyed->colorAt(kLeg), natural->colorAt(kLeg));
 
     dragSteps(6, 29);
     EXPECT_TRUE(storesSkin("skin01"));
     EXPECT_EQ(settings().getString(key::kSkin), "skin01");
-    EXPECT_PIXEL(screenshot(), kLeg.x, kLeg.y, natural->colorAt(kLeg));
+    EXPECT_THAT(screenshot()->colorAt(kLeg), IsColor(natural->colorAt(kLeg)));
     dragSteps(6, 29);
     EXPECT_TRUE(storesSkin("skin01")) << "steps must not add up";
 
