@@ -1,4 +1,4 @@
-// The cake while it is being eaten, and the house with everything in it.
+// The finished cake, the cake while it is being eaten, and the house with everything in it.
 
 #include "Bench.h"
 #include "controls/IconBoxLayer.h"
@@ -21,11 +21,21 @@ void decorate(DecoratingScene& scene) {
     }
 }
 
-const Benchmark cakeEat("Scene/CakeEat", {kPictureFloor, 6}, [](State& state) {
+/// Ends at the party table.
+void bakeCake() {
     auto& kitchen = dynamic_cast<CakeLayer&>(*open(SceneId::Cake));
     decorate(kitchen);
     kitchen.confirmAction();
     runSeconds(7);
+}
+
+const Benchmark cake("Scene/CakeLayer", {kPictureFloor, 6}, [](State& state) {
+    decorate(dynamic_cast<CakeLayer&>(*open(SceneId::Cake)));
+    timeFrames(state);
+});
+
+const Benchmark cakeEat("Scene/CakeEat", {kPictureFloor, 6}, [](State& state) {
+    bakeCake();
     for (const float x : {480, 540, 600, 660}) {
         for (const float y : {200, 300}) {
             touch(TouchPhase::Began, {x, y});
@@ -35,10 +45,21 @@ const Benchmark cakeEat("Scene/CakeEat", {kPictureFloor, 6}, [](State& state) {
     timeFrames(state);
 });
 
-const Benchmark house("Scene/House", {kPictureFloor, 6}, [](State& state) {
+const Benchmark house("Scene/HouseLayer", {kPictureFloor, 6}, [](State& state) {
     decorate(dynamic_cast<HouseLayer&>(*open(SceneId::House)));
     timeFrames(state);
 });
+
+const Benchmark buildCake("SceneBuild/CakeLayer", {kPictureFloor, 200},
+                          [](State& state) { timeSceneBuild(state, SceneId::Cake); });
+
+const Benchmark buildCakeEat("SceneBuild/CakeEat", {kPictureFloor, 200}, [](State& state) {
+    bakeCake();
+    timeSceneBuild(state, SceneId::CakeEat);
+});
+
+const Benchmark buildHouse("SceneBuild/HouseLayer", {kPictureFloor, 200},
+                           [](State& state) { timeSceneBuild(state, SceneId::House); });
 
 } // namespace
 } // namespace bench

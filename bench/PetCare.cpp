@@ -1,6 +1,8 @@
 // The map, a pet's room, and the leopard under the shower.
 
 #include "Bench.h"
+#include "core/Settings.h"
+#include "framework/Keys.h"
 #include "framework/UserManager.h"
 
 namespace bench {
@@ -25,7 +27,8 @@ void rubAllOver() {
 }
 
 const Benchmark map("Scene/AppMap", {kPictureFloor, 6}, [](State& state) {
-    // On a first visit the daily reward dims the whole map, which is its busiest frame.
+    // The daily reward over the dimmed map is its busiest frame.
+    Settings::get().setBool(key::kIsFirstShowDaily, true);
     open(SceneId::Map);
     timeFrames(state);
 });

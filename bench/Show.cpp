@@ -57,5 +57,11 @@ const Benchmark gift("Scene/Gift", {kPictureFloor, 6}, [](State& state) {
     timeFrames(state);
 });
 
+const Benchmark buildFirework("SceneBuild/Firework", {kPictureFloor, 200},
+                              [](State& state) { timeSceneBuild(state, SceneId::Firework); });
+
+const Benchmark buildGift("SceneBuild/Gift", {kPictureFloor, 200},
+                          [](State& state) { timeSceneBuild(state, SceneId::Gift); });
+
 } // namespace
 } // namespace bench
