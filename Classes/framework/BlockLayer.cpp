@@ -68,11 +68,11 @@ void BlockLayer::countBlock(const std::string& name, Vec2 point) {
 }
 
 void BlockLayer::addCoin(const std::string& name, Vec2 point) {
-    if (paid_.contains(name) || paidFlag(name) != 0)
+    if (paidFlag(name) != 0)
         return;
-    if (DataManager::getInstance()->update(
-            fmt::format("update block{} set ok = 1 where name = '{}'", funcName_, name)) > 0)
-        paid_.insert(name);
+    paid_.insert(name);
+    DataManager::getInstance()->update(
+        fmt::format("update block{} set ok = 1 where name = '{}'", funcName_, name));
     addCoinOk(point);
 }
 
@@ -98,6 +98,8 @@ std::span<BlockLayer::Cell> BlockLayer::currentCells() {
 }
 
 int BlockLayer::paidFlag(const std::string& name) const {
+    if (paid_.contains(name))
+        return 1;
     return DataManager::getInstance()->number(
         fmt::format("select ok from block{} where name = '{}'", funcName_, name));
 }

@@ -3,7 +3,8 @@
 //
 //     grid->setFuncName("petA");  grid->clearData();              // when the scene starts
 //     grid->removeBlock();        grid->initBlock("comb");        // when the tool changes
-//     grid->checkBlock(point);    grid->countBlock("comb", point); // at every step of a drag
+//     grid->checkBlock(point);                                    // at every step of a drag
+//     grid->countBlock("comb", grid->toLocal(point));
 #pragma once
 
 #include "Prelude.h"
@@ -40,12 +41,13 @@ public:
 
     /// Marks the cells that hold the point of the scene.
     void checkBlock(Vec2 point);
-    /// Calls `addCoin` if the share of marked cells is above the area's threshold.
+    /// Calls `addCoin` if the share of marked cells is above the area's threshold. Here and
+    /// below the point is where the heart starts, in the grid's own space.
     void countBlock(const std::string& name, Vec2 point);
 
     /// Pays one coin for the area, unless it has paid already.
     void addCoin(const std::string& name, Vec2 point);
-    /// Pays one coin, which flies as a heart from a point of the grid to the coin bar.
+    /// Pays one coin, which flies as a heart to the coin bar.
     void addCoinOk(Vec2 point);
     /// Pays at once, without a heart.
     void addCoinOkAll(int count);
@@ -67,7 +69,8 @@ private:
     std::vector<Cell> cells_;
     std::size_t cellCount_ = 0;
     float threshold_ = 0;
-    /// Areas known to have paid, so that rubbing on asks the database nothing.
+    /// Areas that have paid during this visit, even if the database could not record it. Rubbing on asks the
+    /// database nothing.
     std::set<std::string> paid_;
 };
 

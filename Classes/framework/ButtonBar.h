@@ -1,4 +1,5 @@
-// What the activity bar and the map's settings bar share: buttons that spin into place, and a lock on taps.
+// What the activity bar and the map's settings bar share: buttons that spin into place, a lock on taps, and
+// a list that drops from a toggle.
 #pragma once
 
 #include "Prelude.h"
@@ -22,7 +23,19 @@ public:
     /// Wobbles the button with that tag, if there is one.
     void btnShowAnimation(int tag);
 
+    // A bar without the settings list ignores these two.
+
+    /// Opens the list when it is closed, and closes it when it is open.
+    void onCloseList();
+    /// Closes the list at once, without a sound.
+    void onResetList();
+
 protected:
+    /// Adds the toggle, the folded panel and the home, music and rate buttons, all off screen.
+    void addSettingsList(const std::string& musicPicture);
+    /// Flies the toggle in or out, with the list's buttons hidden under it.
+    void slideSettingsList(bool in);
+
     Button* addButton(const std::string& picture, Vec2 position, int z, int tag);
     Button* button(int tag) const;
 
@@ -34,6 +47,7 @@ private:
     bool passMenuLock(int tag);
 
     bool menuLocked_ = false;
+    bool listOpen_ = false;
 };
 
 } // namespace velmira

@@ -103,6 +103,11 @@ void ButtonLayer2::showRightOkBtn(bool shown) {
     setShown({tag::kConfirm}, shown);
 }
 
+void ButtonLayer2::showRightOkAllBtn(bool shown) {
+    if (Node* applyAll = childByTag(tag::kApplyAll))
+        applyAll->setVisible(shown);
+}
+
 void ButtonLayer2::showRightNextBtn(bool) {
     setShown({tag::kNext}, true);
 }

@@ -42,6 +42,8 @@ public:
     void showRightBtn(bool shown);
     /// Confirm, in place of next.
     void showRightOkBtn(bool shown);
+    /// Apply-to-all, if the scene has given the bar such a child.
+    void showRightOkAllBtn(bool shown);
     /// Shows next, whatever the argument.
     void showRightNextBtn(bool = true);
 

@@ -20,8 +20,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 namespace velmira {
 namespace {
 
@@ -189,10 +187,19 @@ void ParentScene::playModelSound(std::string_view files) {
     mayTalk_ = false;
     scheduleOnce("key_btn_schedule_after_5s", kVoicePauseSeconds, [this] { mayTalk_ = true; });
 
-    std::vector<std::string_view> lines;
-    for (const auto line : std::views::split(files, '/'))
-        lines.emplace_back(line.begin(), line.end());
-    sound::play(randomElement(lines));
+    std::vector<std::string> lines;
+    split(files, "/", lines);
+    if (!lines.empty())
+        sound::play(randomElement(lines));
+}
+
+void ParentScene::split(std::string_view text, std::string_view delimiters,
+                        std::vector<std::string>& pieces) {
+    for (std::size_t start = text.find_first_not_of(delimiters); start != std::string_view::npos;) {
+        const std::size_t end = text.find_first_of(delimiters, start);
+        pieces.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(delimiters, end);
+    }
 }
 
 void ParentScene::playUseSound(std::string_view file) {

@@ -101,6 +101,8 @@ public:
     /// Loops the file, unless `useSoundId_` says that one is playing.
     void playUseSound(std::string_view file);
     void petSound();
+    /// Appends the pieces of the text that lie between any of the delimiters. None of them is empty.
+    static void split(std::string_view text, std::string_view delimiters, std::vector<std::string>& pieces);
 
     void addFlurryName(std::string_view /*screen*/) {}
 

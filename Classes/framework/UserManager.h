@@ -23,7 +23,6 @@ public:
     /// "petA" to "petD".
     PROPERTY(std::string, SelPetName, selPetName_);
     PROPERTY(int, Modelid, modelId_);
-    PROPERTY(int, BagFuncIndex, bagFuncIndex_);
 
     /// The category whose options an option bar shows.
     PROPERTY(RefPtr<Clothes>, Clothes, clothes_);
@@ -38,6 +37,26 @@ public:
     // The decorated cake and its plate, on their way to being eaten.
     PROPERTY(RefPtr<RenderTexture>, CakeTexture, cakeTexture_);
     PROPERTY(int, CakeSelPlateNum, cakeSelPlateNum_);
+
+    // No scene of the game uses these at present.
+    PROPERTY(int, CurrSene, currentScene_);
+    PROPERTY(int, MapModelid, mapModelId_);
+    PROPERTY(int, GameReset, gameReset_);
+    PROPERTY(int, CurrBoardIndex, currentBoardIndex_);
+    PROPERTY(int, dressNum, dressNum_);
+    PROPERTY(std::string, DressName, dressName_);
+    PROPERTY(RefPtr<RenderTexture>, MakeTexture, makeTexture_);
+    PROPERTY(RefPtr<RenderTexture>, DressTexture, dressTexture_);
+    PROPERTY(RefPtr<RenderTexture>, FlowerTexture, flowerTexture_);
+    PROPERTY(RefPtr<RenderTexture>, ShowTexture, showTexture_);
+    PROPERTY(int, BagFuncIndex, bagFuncIndex_);
+    PROPERTY(bool, IsNailRtnHand, isNailRtnHand_);
+    PROPERTY(int, GoNailScene, goNailScene_);
+    PROPERTY(int, NailBgIndex, nailBgIndex_);
+    PROPERTY(int, NailIndex, nailIndex_);
+    PROPERTY(int, SelFingerIndex, selFingerIndex_);
+    PROPERTY(int, FingerColorIndex, fingerColorIndex_);
+    PROPERTY(bool, IsApplyAll, isApplyAll_);
 };
 
 } // namespace velmira

@@ -17,16 +17,11 @@ public:
     /// Flies the toggle in, with the other buttons hidden under it.
     void viewEnter() { viewAction(true); }
     void viewAction(bool in) { viewLeftAction(in); }
-    void viewLeftAction(bool in);
-
-    /// Opens the panel when it is closed, and closes it when it is open.
-    void onCloseList();
+    void viewLeftAction(bool in) { slideSettingsList(in); }
 
 private:
     void onBtn(Widget& sender) override;
     void toggleSound();
-
-    bool open_ = false;
 };
 
 } // namespace velmira

@@ -172,7 +172,7 @@ void PetDress::onItem(int number) {
         return;
     const Clothes& category = *categories_[currentBox_ - 1];
     wear(category, number);
-    rubGrid_->addCoin(category.getName(), centre_);
+    rubGrid_->addCoin(category.getName(), rubGrid_->toLocal(centre_));
 }
 
 void PetDress::wear(const Clothes& category, int number) {

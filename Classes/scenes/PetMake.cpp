@@ -251,7 +251,7 @@ void PetMake::finishDye() {
 
 void PetMake::payOnce(bool& given) {
     if (!std::exchange(given, true))
-        rubGrid_->addCoin(kCoinArea, centre_);
+        rubGrid_->addCoin(kCoinArea, rubGrid_->toLocal(centre_));
 }
 
 void PetMake::speak(Voice& voice) {

@@ -173,7 +173,7 @@ void Petvelmira::onToolTouchMoved(TouchSprite& sender) {
     const Groomer::Step step{touch.location(), touch.previousLocation(), workOffset_, effectOffset_};
     groomer_->step(kind, sender, step, outline_);
     rubGrid_->checkBlock(step.workPoint());
-    rubGrid_->countBlock(row.getName(), step.workPoint());
+    rubGrid_->countBlock(row.getName(), rubGrid_->toLocal(step.workPoint()));
 }
 
 void Petvelmira::onToolTouchEnded(TouchSprite& sender) {

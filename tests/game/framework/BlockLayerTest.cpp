@@ -66,6 +66,17 @@ TEST_F(BlockLayerTest, TheNextVisitPaysAgain) {
     }
 }
 
+TEST_F(BlockLayerTest, WithAReadOnlyDatabaseAnAreaStillPaysOnceAndIsDone) {
+    tolerateFailures();
+    addArea("paw", {0, 0, 50, 50}, 0);
+    sqlUpdate("pragma query_only = true");
+    grid->initBlock("paw");
+    rub("paw", {25, 25});
+    rub("paw", {30, 25});
+    EXPECT_EQ(coins::count(), 1);
+    EXPECT_TRUE(grid->isBrushOk("paw"));
+}
+
 TEST_F(BlockLayerTest, CellsCoverStripsOfTwentyPointsOrMore) {
     struct Case {
         const char* name;

@@ -5,6 +5,7 @@
 #include "framework/Keys.h"
 #include "framework/Tags.h"
 #include "graphics/Image.h"
+#include "scenes/ButtonLayer.h"
 #include "support/GameTest.h"
 
 #include <cstdlib>
@@ -44,13 +45,28 @@ TEST_F(AppMapTest, EachStoredPieceShowsOnItsOwnPet) {
     constexpr Vec2 kSquirrelFeet{642, 410};
     launch();
     RefPtr<Image> before = freshMap();
-    for (const std::string change : {"skinname = 'skin03'", "hair = 2", "tail = 2"}) {
+    for (const std::string change :
+         {"skinname = 'skin03'", "hair = 2", "tail = 2", "headwear = 2", "necklace = 2", "tailwear = 2"}) {
         sqlUpdate("update petmodel set " + change + " where name = 'petA'");
         const RefPtr<Image> after = freshMap();
         EXPECT_GT(changesRound(kCatFeet, *before, *after), 40) << change;
         EXPECT_EQ(changesRound(kSquirrelFeet, *before, *after), 0) << change;
         before = after;
     }
+}
+
+TEST_F(AppMapTest, ASettingsListThatIsResetInMidFlightFoldsAndOpensAgain) {
+    launch();
+    ButtonLayer* bar = open(ButtonLayer::create());
+    const Node* rate = bar->childByTag(tag::kRate);
+    bar->onCloseList();
+    runSeconds(0.1f);
+    bar->onResetList();
+    runSeconds(0.6f);
+    EXPECT_POINT(rate->position(), 60, 585);
+    bar->onCloseList();
+    runSeconds(0.6f);
+    EXPECT_POINT(rate->position(), 60, 345);
 }
 
 TEST_F(AppMapTest, TheRewardWeekGoesOnAcrossAChangeOfSummerTime) {
