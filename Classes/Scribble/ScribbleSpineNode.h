@@ -54,8 +54,8 @@ private:
 
     RefPtr<SkeletonNode> skeleton_;
     Slot* slot_ = nullptr;
-    std::vector<Vec2>
-        vertices_; ///< The attachment's, in the world; kept so that following allocates nothing.
+    /// The attachment's, in the world; kept so that following allocates nothing.
+    std::vector<Vec2> vertices_;
 };
 
 } // namespace velmira

@@ -1,11 +1,11 @@
-// An item of a scrolling bar: it is tapped, long-pressed or dragged sideways, and lets the bar scroll
-// vertically.
+// An item of a scrolling bar that is tapped, long-pressed or dragged sideways.
 #pragma once
 
 #include "controls/LongPressSprite.h"
 
 namespace velmira {
 
+/// It leaves a vertical drag to the bar, and takes no touch where it is scrolled out of sight.
 class ButtonSprite2 final : public LongPressSprite {
 public:
     static constexpr float kLongPressSeconds = 0.7f;
@@ -18,6 +18,7 @@ public:
     void setOnTouchListener(Callback callback) { onTap_ = std::move(callback); }
 
 private:
+    bool isHitBy(const Touch& touch) const override;
     bool startsDrag(Vec2 firstStep) const override;
     void tapped(Touch& touch) override { report(onTap_, touch); }
 

@@ -156,8 +156,7 @@ void OptionBar::onItem(Widget& sender, TouchPhase phase) {
     const auto* listed = dynamic_cast<DressOpt*>(sender.userObject());
     if (phase != TouchPhase::Ended || !listed)
         return;
-    showFrame(selNum_, false);
-    selNum_ = listed->getNum();
+    turnTo(listed->getNum());
 
     const RefPtr<DressOpt> option = readOption(listed->getIid());
     if (!option)
@@ -166,6 +165,11 @@ void OptionBar::onItem(Widget& sender, TouchPhase phase) {
         offer(*option, funcName_);
     else
         choose(*option);
+}
+
+void OptionBar::turnTo(int number) {
+    showFrame(selNum_, false);
+    selNum_ = number;
 }
 
 void OptionBar::choose(const DressOpt& option) {
@@ -201,7 +205,11 @@ void OptionBar::offer(const DressOpt& option, std::string_view iconFolder) {
 bool OptionBar::takePurchase() {
     const RefPtr<DressOpt> option = offeredId_ ? readOption(*offeredId_) : nullptr;
     offeredId_.reset();
-    return option && !isForSale(*option);
+    if (!option || isForSale(*option))
+        return false;
+    // A new day may have rebuilt the list, and brought the stored choice back, while the dialog was open.
+    turnTo(option->getNum());
+    return true;
 }
 
 Node* OptionBar::showAsBought(int number) {

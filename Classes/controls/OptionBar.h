@@ -86,7 +86,8 @@ protected:
     RefPtr<DressOpt> readOption(int id) const;
     /// Opens one of the coin dialogs for the option, with its icon from that folder.
     void offer(const DressOpt& option, std::string_view iconFolder);
-    /// Whether the option that this bar offered last has been paid for since. True once for each purchase.
+    /// Whether the option that this bar offered last has been paid for since; `selNum_` is then its number.
+    /// True once for each purchase.
     bool takePurchase();
     /// Plays the sound of a purchase and hides that option's price. Returns its item, if it is listed.
     Node* showAsBought(int number);
@@ -100,6 +101,8 @@ private:
     std::string iconFile(const std::string& category, int number) const;
     Node* itemOf(int number) const;
     void showFrame(int number, bool shown);
+    /// Hides the frame, and makes that number `selNum_`.
+    void turnTo(int number);
     void choose(const DressOpt& option);
 
     void slideTo(Vec2 point);

@@ -4,6 +4,13 @@
 #include "scene/Listener.h"
 
 namespace engine {
+namespace {
+
+bool covers(const Node& node, Vec2 world) {
+    return node.localBounds().contains(node.toLocal(world));
+}
+
+} // namespace
 
 Widget::Widget() : listener_(TouchListener::create()) {
     setCascadesColor(true);
@@ -27,14 +34,15 @@ void Widget::setSwallowsTouches(bool swallows) {
 }
 
 bool Widget::hitTest(Vec2 world) const {
-    const auto covers = [world](const Node& node) {
-        return node.localBounds().contains(node.toLocal(world));
-    };
-    for (const Node* above = parent(); above; above = above->parent())
+    return isShown() && covers(*this, world) && !isClippedAt(*this, world);
+}
+
+bool Widget::isClippedAt(const Node& node, Vec2 world) {
+    for (const Node* above = node.parent(); above; above = above->parent())
         if (const auto* widget = dynamic_cast<const Widget*>(above);
-            widget && widget->clipping_ && !covers(*widget))
-            return false;
-    return isShown() && covers(*this);
+            widget && widget->clipping_ && !covers(*widget, world))
+            return true;
+    return false;
 }
 
 void Widget::onExit() {

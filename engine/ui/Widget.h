@@ -34,6 +34,8 @@ public:
     bool isPressed() const { return pressed_; }
     /// Whether a touch at this point of the scene would be the widget's.
     bool hitTest(Vec2 world) const;
+    /// Whether a widget above the node cuts this point of the scene off.
+    static bool isClippedAt(const Node& node, Vec2 world);
 
     void onExit() override;
     void visit(Renderer& renderer, const Affine& parentToWorld) override;

@@ -100,6 +100,17 @@ TEST_F(GameApplicationTest, StoringACounterLosesNoUnflushedValue) {
     EXPECT_EQ(Common::getStatisticsChallengeNum(), 1);
 }
 
+TEST_F(GameApplicationTest, PausingAndClosingSaveWhatWasNotFlushed) {
+    launch();
+    int value = 0;
+    for (const auto leave : {driver::shutDown, driver::pause}) {
+        Settings::get().setInt("unflushed", ++value);
+        leave();
+        Settings::get() = {};
+        EXPECT_EQ(Settings::get().getInt("unflushed"), value);
+    }
+}
+
 class PauseTest : public GameTest {
 protected:
     void SetUp() override {

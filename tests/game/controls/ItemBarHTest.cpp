@@ -140,6 +140,16 @@ TEST_F(ItemBarHTest, OneCoinShortOrCancellingBuysAndChoosesNothing) {
     EXPECT_THAT(showing(tag::kSelectionFrame), IsEmpty());
 }
 
+TEST_F(ItemBarHTest, APurchaseOutlastsARefreshUnderItsDialog) {
+    setCoins(kPrice);
+    tapOption(2);
+    notification::post(notification::kRefreshItemBar);
+    answer(DialogCoinLayer::kBuyTag);
+    EXPECT_THAT(chosen_, ElementsAre(2));
+    EXPECT_THAT(showing(tag::kPriceBadge), ElementsAre(5));
+    EXPECT_THAT(showing(tag::kSelectionFrame), IsEmpty());
+}
+
 TEST_F(ItemBarHTest, ABarIgnoresWhatIsBoughtInAnother) {
     setCoins(20);
     tapOption(2);

@@ -64,6 +64,14 @@ TEST_F(ItemBarMoveTest, AnOptionForSaleReportsAllButItsStart) {
     EXPECT_TRUE(findTag(tag::kPopup));
 }
 
+TEST_F(ItemBarMoveTest, AnIconCannotBeDraggedWhereItIsScrolledOutOfSight) {
+    // The list ends at y 100, across the fourth icon.
+    drag({455, 95}, {443, 95});
+    EXPECT_THAT(heard, ElementsAre());
+    drag({455, 105}, {443, 105});
+    EXPECT_THAT(heard, ElementsAre("began 4 at 443,105", "ended 4 at 455,115"));
+}
+
 TEST_F(ItemBarMoveTest, ARebuildForgetsTheDraggedIconAndLetsTheNextDragStart) {
     drag(kFirstIcon, kFirstIcon - Vec2{24, 0});
     bar->refershItemBar();
