@@ -33,6 +33,7 @@
 #include "scenes/Petvelmira.h"
 #include "scenes/Room.h"
 #include "scenes/SpineTest.h"
+#include "scenes/Story.h"
 
 namespace velmira {
 namespace {
@@ -45,6 +46,7 @@ void registerScenes() {
     scenes->setFactory(SceneId::House, HouseLayer::createScene);
     scenes->setFactory(SceneId::Cake, CakeLayer::createScene);
     scenes->setFactory(SceneId::CakeEat, CakeEat::createScene);
+    scenes->setFactory(SceneId::Story, Story::createScene);
     scenes->setFactory(SceneId::SpineTest, SpineTest::createScene);
     scenes->setFactory(SceneId::BrushTest, BrushTest::createScene);
     scenes->setFactory(SceneId::Map, AppMap::createScene);

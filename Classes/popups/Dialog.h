@@ -4,8 +4,9 @@
 #include "framework/ParentLayer.h"
 
 namespace engine {
+class Label;
 class Scene;
-}
+} // namespace engine
 
 namespace velmira {
 
@@ -22,12 +23,19 @@ protected:
     /// Builds the panel and what is on it.
     virtual void initLoad() = 0;
 
+    /// Adds the panel that messages are written on, and returns its empty label.
+    Label* addMessagePanel(float fontSize);
     /// The panel's centre line, on a whole point.
     float halfWidth() const;
     /// Adds a picture at a point of the panel.
     Sprite* addPicture(std::string_view file, Vec2 position);
+    /// Has the button wobble a second after the dialog has entered.
+    void beckonWith(Button* button);
+
     /// Closes with the sound of a button.
     void dismiss();
+    /// Notes in GoScene where the flow is heading, with the sound of a button.
+    static void headFor(int target);
 
     Sprite* bgSprite_ = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "3rdparty_depends/ZintInternalLibManager.h"
 #include "framework/DialogDelegate.h"
-#include "framework/Fonts.h"
 #include "framework/ParentScene.h"
 #include "framework/Tags.h"
 #include "scene/Director.h"
@@ -15,8 +14,6 @@ namespace velmira {
 namespace {
 
 constexpr float kFontSize = 28;
-constexpr Size kMessageBox{444, 205};
-constexpr float kMessageY = 210;
 constexpr float kButtonY = 67;
 constexpr float kButtonOffset = 80;
 
@@ -37,13 +34,7 @@ void DialogLayer::askToQuit(ParentScene& scene) {
 }
 
 void DialogLayer::initLoad() {
-    bgSprite_ = addPanel("common/dialoggo.png");
-
-    contentLabel_ = Label::create("", font::kMessages, kFontSize);
-    contentLabel_->centreIn(kMessageBox);
-    contentLabel_->setPosition({halfWidth(), kMessageY});
-    bgSprite_->addChild(contentLabel_);
-
+    contentLabel_ = addMessagePanel(kFontSize);
     addButton(bgSprite_, "common/btn_cancel.png", {halfWidth() - kButtonOffset, kButtonY}, kCancelTag);
     addButton(bgSprite_, "common/btn_ok.png", {halfWidth() + kButtonOffset, kButtonY}, kOkTag);
 }

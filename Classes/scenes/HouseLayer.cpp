@@ -1,11 +1,8 @@
 #include "scenes/HouseLayer.h"
 
-#include "3rdparty_depends/AlumnAdapter.h"
-#include "3rdparty_depends/RuntimePermissionManager.h"
 #include "Layer/DressedPet.h"
 #include "animation/SkeletonNode.h"
 #include "controls/MoveSprite.h"
-#include "core/Log.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "framework/BlockLayer.h"
@@ -14,9 +11,10 @@
 #include "framework/Keys.h"
 #include "framework/Tags.h"
 #include "framework/UserManager.h"
-#include "graphics/Image.h"
 #include "popups/OkRewardLayer.h"
 #include "scene/RenderTexture.h"
+
+#include <fmt/core.h>
 
 namespace velmira {
 namespace {
@@ -41,7 +39,6 @@ constexpr float kEdgeMargin = 20;
 constexpr float kPetLandingSeconds = 2;
 
 constexpr float kReadBackDelaySeconds = 0.2f;
-constexpr int kAlbumRequest = 1;
 
 /// The pet whose place on the map has to be bought.
 constexpr std::string_view kLockedPet = "petD";
@@ -60,7 +57,9 @@ bool covers(const Node* node, Vec2 point) {
 
 } // namespace
 
-HouseLayer::HouseLayer() : DecoratingScene("house", "petvelmira1.0_noncore_backgrounddecoration") {}
+HouseLayer::HouseLayer()
+    : DecoratingScene("house", "petvelmira1.0_noncore_backgrounddecoration"),
+      AlbumSaver(static_cast<Node&>(*this)) {}
 
 bool HouseLayer::init() {
     if (!DecoratingScene::init())
@@ -90,7 +89,7 @@ void HouseLayer::onEnterTransitionDidFinish() {
 
 void HouseLayer::onExit() {
     DecoratingScene::onExit();
-    RuntimePermissionManager::getInstance()->resultCallback = nullptr;
+    withdrawRequest();
 }
 
 void HouseLayer::confirmAction() {
@@ -260,46 +259,13 @@ void HouseLayer::saveAction() {
     setTexture(takeSnapshot(this));
     setControlsVisible(true);
     // Reading the pixels back is slow, so it is kept out of the frame of the tap.
-    scheduleOnce("savePhoto", kReadBackDelaySeconds, [this] { savePhoto(); });
+    scheduleOnce("savePhoto", kReadBackDelaySeconds, [this] { savePhoto(texture_); });
 }
 
 void HouseLayer::setControlsVisible(bool visible) {
     buttonBar_->setVisible(visible);
     coinBar_->setVisible(visible);
     setBoxesVisible(visible);
-}
-
-void HouseLayer::savePhoto() {
-    if (!texture_)
-        return;
-    photo_ = texture_->readImage();
-    // A request that is still out will save the newest photo.
-    if (!photo_ || std::exchange(photoPending_, true))
-        return;
-    RuntimePermissionManager* permissions = RuntimePermissionManager::getInstance();
-    permissions->resultCallback = [this](int code, bool granted) {
-        onPermissionGrantedResult(code, granted);
-    };
-    permissions->requestRuntimePermissions(kAlbumRequest, RuntimePermissionManager::kWriteAlbum);
-}
-
-void HouseLayer::onPermissionGrantedResult(int requestCode, bool granted) {
-    if (requestCode != kAlbumRequest)
-        return;
-    log::debug("-------->anroid runtime permisson was {}granted,requestcode = {}", granted ? "" : "not  ",
-               requestCode);
-    if (!granted) {
-        photoPending_ = false;
-        return;
-    }
-    runAfter(0, [this] {
-        saveImage();
-        photoPending_ = false;
-    });
-}
-
-void HouseLayer::saveImage() {
-    AlumnAdapter::saveToAlumn(photo_);
 }
 
 } // namespace velmira

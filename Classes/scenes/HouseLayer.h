@@ -1,10 +1,10 @@
 // Decorating the house for a party: lights, wallpaper and things to drag about, a pet, and a photo of it all.
 #pragma once
 
+#include "framework/AlbumSaver.h"
 #include "scenes/DecoratingScene.h"
 
 namespace engine {
-class Image;
 class SkeletonNode;
 } // namespace engine
 
@@ -13,7 +13,7 @@ namespace velmira {
 class TouchSprite;
 
 /// Nothing that is placed outlasts the visit.
-class HouseLayer final : public DecoratingScene {
+class HouseLayer final : public DecoratingScene, private AlbumSaver {
 public:
     static constexpr int kBannerTag = 300;
     static constexpr int kLightsTag = 350;
@@ -62,9 +62,6 @@ private:
     void animatePet(std::string_view animation, bool loop);
 
     void setControlsVisible(bool visible);
-    void savePhoto();
-    void onPermissionGrantedResult(int requestCode, bool granted);
-    void saveImage();
 
     std::vector<std::string_view> petPool_;
     int lastPet_ = 0;
@@ -76,10 +73,6 @@ private:
     /// What the finger carries, other than an item: the balloons or else the pet.
     bool carriesBalloons_ = false;
     Vec2 lastTouch_;
-
-    RefPtr<Image> photo_;
-    /// From the request for permission until its answer has been dealt with.
-    bool photoPending_ = false;
 };
 
 } // namespace velmira
