@@ -14,7 +14,7 @@ constexpr Vec2 kNextButton{kWidth - 55, 589};
 /// The top option of the make-over's bar.
 constexpr Vec2 kFirstOption{kWidth - 100, 450};
 /// Across the pet's chin, where the most canvases overlap.
-constexpr Vec2 kStrokeEnds[] = {{kWidth / 2 - 24, 290}, {kWidth / 2 + 24, 290}};
+constexpr Vec2 kStrokeEnds[] = {{kWidth / 2.f - 24, 290}, {kWidth / 2.f + 24, 290}};
 constexpr Vec2 kLowestBox{kWidth - 73, 150};
 constexpr Vec2 kRandomButton{60, 314};
 constexpr Vec2 kPhotoButton{60, 201};

@@ -8,9 +8,9 @@
 namespace bench {
 namespace {
 
-constexpr Vec2 kToolRest{kWidth / 2 + 300, 220};
-constexpr float kPetLeft = kWidth / 2 - 180;
-constexpr float kPetRight = kWidth / 2 + 180;
+constexpr Vec2 kToolRest{kWidth / 2.f + 300, 220};
+constexpr float kPetLeft = kWidth / 2.f - 180;
+constexpr float kPetRight = kWidth / 2.f + 180;
 constexpr float kPointsPerFrame = 12;
 
 void selectLeopard() {

@@ -55,7 +55,7 @@ void ItemBarH::praise() {
     if (tools.empty() || voiceBusy_)
         return;
     // The second line is the rare one: two times in nine.
-    const bool second = randomInt(0, 2) != 0 && randomInt(0, 2) == 1;
+    const bool second = randomInt(1, 9) <= 2;
     sound::play(second ? tools.front()->getSound2() : tools.front()->getSound1());
     voiceBusy_ = true;
     runAfter(kVoicePauseSeconds, [this] { voiceBusy_ = false; });

@@ -104,7 +104,8 @@ void Settings::load() {
         files.reportBad(path_, "not a settings file; starting afresh");
         return;
     }
-    for (const auto& [name, value] : json.GetObject()) {
+    for (int i = 0; i < static_cast<int>(json.MemberCount()); ++i) {
+        const auto& [name, value] = json.MemberBegin()[i];
         const std::string key(name.GetString(), name.GetStringLength());
         if (value.IsBool())
             values_[key] = value.GetBool();

@@ -19,7 +19,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <ranges>
 
 using namespace velmira;
 
@@ -32,8 +31,8 @@ constexpr int kPatienceFrames = 300;
 Node* topMostWithTag(Node* node, int tag) {
     if (!node || !node->isVisible())
         return nullptr;
-    for (Node* child : node->children() | std::views::reverse) {
-        if (Node* found = topMostWithTag(child, tag))
+    for (auto child = node->children().rbegin(); child != node->children().rend(); ++child) {
+        if (Node* found = topMostWithTag(*child, tag))
             return found;
     }
     return node->tag() == tag ? node : nullptr;

@@ -50,7 +50,7 @@ protected:
     static void dragSteps(int optionId, int steps) {
         const Vec2 start = pickUp(optionId);
         for (int step = 1; step <= steps; ++step)
-            touchMove(start - Vec2(12 * step, 0));
+            touchMove(start - Vec2{12.f * step, 0});
         letGo();
     }
 
