@@ -88,6 +88,7 @@ void EatSprite::CloneSprite() {
         outline->setAlphaThreshold(kCoveringAlpha);
         outline->addChild(copy);
         inside_->addChild(outline);
+        outlines_.push_back(outline);
     }
 }
 
@@ -105,8 +106,11 @@ void EatSprite::onTouchEnded(Touch& touch) {
         sound::play(biteSound);
     if (biteImage.empty())
         return;
-    cut(*outside_, touch.location(), 1);
-    cut(*inside_, touch.location(), kInnerBiteScale);
+    stampBite(*outside_->stencil(), touch.location(), 1);
+    stampBite(*inside_->stencil(), touch.location(), kInnerBiteScale);
+    // The copy alone makes a faint rim, and none near the edge, which it does not reach.
+    for (ClippingNode* outline : outlines_)
+        stampBite(*outline, touch.location(), 1);
 }
 
 void EatSprite::scatterCrumbs(Vec2 location) {
@@ -116,11 +120,11 @@ void EatSprite::scatterCrumbs(Vec2 location) {
     parent()->addChild(crumbs, kCrumbsZ);
 }
 
-void EatSprite::cut(ClippingNode& layer, Vec2 location, float scale) {
+void EatSprite::stampBite(Node& parent, Vec2 location, float scale) {
     Sprite* bite = Sprite::create(biteImage);
     bite->setPosition(toLocal(location));
     bite->setScale(scale);
-    layer.stencil()->addChild(bite);
+    parent.addChild(bite);
 }
 
 } // namespace velmira

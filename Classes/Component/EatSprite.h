@@ -24,7 +24,7 @@ public:
     void onExitTransitionDidStart() override;
 
     // Each of these may be empty, for none.
-    /// Its opaque part is what a bite takes away.
+    /// Whatever it covers is taken away by a bite, and its colours line the rim.
     std::string biteImage;
     std::string biteParticle = "plists/biting.plist";
     std::string biteSound = "Sounds/eat2.mp3";
@@ -40,11 +40,13 @@ public:
 private:
     ClippingNode* addBittenLayer(int z);
     void scatterCrumbs(Vec2 location);
-    void cut(ClippingNode& layer, Vec2 location, float scale);
+    void stampBite(Node& parent, Vec2 location, float scale);
 
     RefVector<Sprite> sprites_;
     ClippingNode* outside_ = nullptr;
     ClippingNode* inside_ = nullptr;
+    /// One for each darker copy, which it holds; it clips to the outline of the copy's sprite.
+    std::vector<ClippingNode*> outlines_;
     RefPtr<TouchListener> listener_;
 };
 

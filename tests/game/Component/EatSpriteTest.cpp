@@ -11,7 +11,8 @@ namespace {
 using namespace support;
 
 /// A picture over the middle of the screen, from 20 to 180, that is shown upside down as a snapshot is: red
-/// above, green below, and with a gap from x 160 to 170. A bite is a square of 60.
+/// above, green below, and with a gap from x 160 to 170. A bite is a square of 60, in a black that is half
+/// transparent.
 class EatSpriteTest : public PixelTest {
 protected:
     EatSpriteTest() {
@@ -25,7 +26,7 @@ protected:
         EatSprite* edible = EatSprite::create();
         edible->addSprite(food);
         edible->CloneSprite();
-        edible->biteImage = package("bite.png", *makeRef<Image>(60, 60, kWhite));
+        edible->biteImage = package("bite.png", *makeRef<Image>(60, 60, Color{0, 0, 0, 128}));
         edible->biteParticle = edible->biteSound = "";
         scene_->addChild(solidSprite(kBlue, {0, 0, kSide, kSide}));
         scene_->addChild(edible);
@@ -37,9 +38,15 @@ TEST_F(EatSpriteTest, ABiteWhereTheFingerLiftsIsAHoleWithAnUprightDarkRim) {
     const auto bitten = shot();
     EXPECT_PIXEL(bitten, 30, 30, kGreen);
     EXPECT_PIXEL(bitten, 100, 100, kBlue);
-    EXPECT_PIXEL(bitten, 100, 127, Color{204, 0, 0});
-    EXPECT_PIXEL(bitten, 100, 72, Color{0, 204, 0});
+    EXPECT_PIXEL(bitten, 100, 127, Color{102, 0, 0});
+    EXPECT_PIXEL(bitten, 100, 72, Color{0, 102, 0});
     EXPECT_PIXEL(bitten, 100, 132, kRed);
+
+    // The rim goes on beyond the smaller copy, up to the picture's edge.
+    tap({20, 60});
+    const auto nibbled = shot();
+    EXPECT_PIXEL(nibbled, 25, 87, Color{0, 0, 127});
+    EXPECT_PIXEL(nibbled, 15, 87, kBlue);
 }
 
 TEST_F(EatSpriteTest, TheDarkCopyDoesNotShowThroughTheGapsOfThePicture) {
