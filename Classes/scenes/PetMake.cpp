@@ -115,6 +115,8 @@ void PetMake::nextAction() {
 void PetMake::addPet() {
     skinName_ = kNaturalSkin;
     Settings::get().setString(key::kSkin, skinName_);
+    // Or a drier that misses would send the pet to dress-up in the hair of an earlier visit.
+    Settings::get().setInt(key::kHairIndex, 0);
     skeleton_ = SkeletonNode::create(pet_);
     if (skeleton_) {
         KxVisibleRect::setPosition(skeleton_, kPetPoint);

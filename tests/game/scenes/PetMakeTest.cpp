@@ -71,6 +71,7 @@ TEST_F(PetMakeTest, TheDrierStylesOnlyOverThePetAndTailsOnlyForTheCatAndDog) {
         EXPECT_EQ(stored("hair"), 0);
         EXPECT_EQ(coins::count(), 0);
         EXPECT_TRUE(settings().getBool(key::kSetHair));
+        EXPECT_EQ(settings().getInt(key::kHairIndex), 0) << "dress-up would show the last pet's style";
 
         dragTo(2, kOnPet);
         EXPECT_TRUE(wears("hair", 2));
