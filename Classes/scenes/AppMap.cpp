@@ -1,7 +1,6 @@
 #include "scenes/AppMap.h"
 
 #include "3rdparty_depends/Analytics.h"
-#include "Layer/DressedPet.h"
 #include "animation/SkeletonNode.h"
 #include "core/Settings.h"
 #include "framework/ButtonLayer2.h"
@@ -18,6 +17,7 @@
 #include "popups/MoreGameButton.h"
 #include "scene/Sprite.h"
 #include "scenes/ButtonLayer.h"
+#include "scenes/Props.h"
 #include "ui/Button.h"
 
 #include <fmt/core.h>
@@ -132,10 +132,7 @@ void AppMap::addScenery() {
         addChild(life);
     }
 
-    Sprite* foreground = Sprite::create("map/bg_2.png");
-    foreground->setAnchor({0.5f, 0});
-    KxVisibleRect::setPosition(foreground, {kDesignCentre.x, 0}, Edge::Bottom);
-    addChild(foreground, kForegroundZ);
+    addForeground(*this, "map/bg_2.png", kForegroundZ);
 }
 
 void AppMap::addSettingsBar() {
@@ -158,12 +155,8 @@ void AppMap::addModel(Vec2 designPoint, int place) {
         addChild(lock, kLockZ, kLockTag);
     }
 
-    const char* petName = kPlaces[place - 1].pet;
-    if (SkeletonNode* pet = petName ? createDressedPet(petName) : nullptr) {
-        KxVisibleRect::setPosition(pet, designPoint + kPetOffset);
-        pet->setScale(kPetScale);
-        addChild(pet, kForegroundZ - place);
-    }
+    if (const char* pet = kPlaces[place - 1].pet)
+        addDressedPet(*this, pet, designPoint + kPetOffset, kPetScale, kForegroundZ - place);
 }
 
 void AppMap::addMoreGames() {

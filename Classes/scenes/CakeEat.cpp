@@ -1,9 +1,6 @@
 #include "scenes/CakeEat.h"
 
 #include "Component/EatSprite.h"
-#include "Layer/DressedPet.h"
-#include "animation/ArmatureCache.h"
-#include "animation/ArmatureNode.h"
 #include "animation/SkeletonNode.h"
 #include "framework/BlockLayer.h"
 #include "framework/ButtonLayer2.h"
@@ -12,6 +9,7 @@
 #include "popups/OkRewardLayer.h"
 #include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
+#include "scenes/Props.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +33,6 @@ constexpr Guest kGuests[] = {
 constexpr float kScale = 0.65f;
 
 // These keep their distance from the bottom of the screen.
-constexpr Vec2 kTablePoint{480, 0};
 constexpr Vec2 kPlatePoint{480, 200};
 constexpr Vec2 kCakePoint{480, 300};
 constexpr Vec2 kWideScreenCakePoint{480, 280};
@@ -67,21 +64,12 @@ bool CakeEat::init() {
 }
 
 void CakeEat::addPets() {
-    for (int tag = kFirstPetTag; const Guest& guest : kGuests) {
-        if (SkeletonNode* pet = createDressedPet(guest.pet)) {
-            KxVisibleRect::setPosition(pet, guest.seat);
-            pet->setScale(kScale);
-            addChild(pet, guest.z, tag);
-        }
-        ++tag;
-    }
+    for (int tag = kFirstPetTag; const Guest& guest : kGuests)
+        addDressedPet(*this, guest.pet, guest.seat, kScale, guest.z, tag++);
 }
 
 void CakeEat::layTable() {
-    Sprite* table = Sprite::create("cake/bg2.png");
-    table->setAnchor({0.5f, 0});
-    KxVisibleRect::setPosition(table, kTablePoint, Edge::Bottom);
-    addChild(table, kTableZ);
+    addForeground(*this, "cake/bg2.png", kTableZ);
 
     Sprite* plate =
         Sprite::create(fmt::format("cake/plate/{}.png", UserManager::getInstance()->getCakeSelPlateNum()));
@@ -104,18 +92,7 @@ void CakeEat::serveCake() {
     edible->CloneSprite();
     edible->biteImage = "cake/eat.png";
     addChild(edible, zorder::kTopmost);
-    addHintHand(*edible);
-}
-
-void CakeEat::addHintHand(Node& parent) {
-    ArmatureCache::get().reloadFile("animation/hand_motion/hand_motion.ExportJson");
-    ArmatureNode* hand = ArmatureNode::create("hand_motion");
-    if (!hand)
-        return;
-    KxVisibleRect::setPosition(hand, kHintPoint, Edge::Bottom);
-    hand->play(0);
-    parent.addChild(hand, zorder::kTopmost);
-    hintHand_ = hand;
+    hintHand_ = addHintHand(*edible, KxVisibleRect::getPosition(kHintPoint, Edge::Bottom), zorder::kTopmost);
 }
 
 void CakeEat::onEnter() {

@@ -28,7 +28,6 @@ private:
     void addPets();
     void layTable();
     void serveCake();
-    void addHintHand(Node& parent);
 
     void onTouch(Vec2 location);
     void feedPets();

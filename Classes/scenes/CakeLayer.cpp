@@ -9,7 +9,7 @@
 #include "framework/Keys.h"
 #include "framework/UserManager.h"
 #include "scene/RenderTexture.h"
-#include "scene/Sprite.h"
+#include "scenes/Props.h"
 
 namespace velmira {
 namespace {
@@ -35,18 +35,11 @@ bool CakeLayer::init() {
     UserManager::getInstance()->setCakeSelPlateNum(1);
 
     initLoadBg("cake/bg1.jpg");
-    addCounter();
+    addForeground(*this, "cake/bg3.png", kCounterZ);
     addCake();
     buttonBar_->showLeftMapBtn(true);
     addBoxes();
     return true;
-}
-
-void CakeLayer::addCounter() {
-    Sprite* counter = Sprite::create("cake/bg3.png");
-    counter->setAnchor({0.5f, 0});
-    KxVisibleRect::setPosition(counter, {kDesignCentre.x, 0}, Edge::Bottom);
-    addChild(counter, kCounterZ);
 }
 
 void CakeLayer::addCake() {

@@ -24,7 +24,6 @@ public:
     void confirmAction() override;
 
 private:
-    void addCounter();
     void addCake();
 
     void onItemBar(int number) override;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "framework/ParentScene.h"
-#include "scene/Action.h"
+#include "scenes/BoxColumn.h"
 
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace engine {
 class RenderTexture;
@@ -17,7 +18,7 @@ namespace velmira {
 /// Next slides in when the first page is complete and turns the page; confirm slides in after the second.
 class DecoratingScene : public ParentScene {
 public:
-    static constexpr int kBoxesPerPage = 3;
+    static constexpr int kBoxesPerPage = BoxColumn::kSize;
     static constexpr int kBoxCount = 2 * kBoxesPerPage;
     /// A box's tag is this plus its index, which runs from 1.
     static constexpr int kBoxTag = 200;
@@ -59,12 +60,12 @@ protected:
     RenderTexture* takeSnapshot(Node* node) const;
 
 private:
-    void addBox(int index);
-    void slideBox(int index, const ActionPtr& slide);
+    void onBoxReport(int index, bool opening);
     void payFirstUse();
 
     std::string_view name_;
     std::string_view screen_;
+    std::vector<BoxColumn> pages_;
     int currentBox_ = 1;
     int page_ = 0;
     std::bitset<kBoxCount> paid_;

@@ -1,7 +1,6 @@
 #include "scenes/Firework.h"
 
 #include "3rdparty_depends/Analytics.h"
-#include "Layer/DressedPet.h"
 #include "animation/SkeletonNode.h"
 #include "controls/ButtonSprite.h"
 #include "core/Random.h"
@@ -13,6 +12,7 @@
 #include "scene/Actions.h"
 #include "scene/ParticleSystem.h"
 #include "scenes/FireworkPauseMenu.h"
+#include "scenes/Props.h"
 #include "ui/Slider.h"
 
 #include <fmt/core.h>
@@ -102,7 +102,7 @@ bool Firework::init() {
     initLoadBg("firework/bg_1.jpg");
     observe(notification::kDidEnterForeground, [this] { resumeFire(); });
     observe(notification::kDidEnterBackground, [this] { enterBackFire(); });
-    addGround();
+    addForeground(*this, "firework/bg_2.png", kGroundZ);
     addPets();
     addProgressBar();
     pauseMenu_ = FireworkPauseMenu::create();
@@ -128,22 +128,9 @@ void Firework::onExit() {
     stopObserving();
 }
 
-void Firework::addGround() {
-    Sprite* ground = Sprite::create("firework/bg_2.png");
-    ground->setAnchor({0.5f, 0});
-    KxVisibleRect::setPosition(ground, {kDesignCentre.x, 0}, Edge::Bottom);
-    addChild(ground, kGroundZ);
-}
-
 void Firework::addPets() {
-    for (int tag = kPetTags; const Spectator& spectator : kSpectators) {
-        if (SkeletonNode* pet = createDressedPet(spectator.pet)) {
-            KxVisibleRect::setPosition(pet, spectator.point);
-            pet->setScale(kPetScale);
-            addChild(pet, spectator.z, tag);
-        }
-        ++tag;
-    }
+    for (int tag = kPetTags; const Spectator& spectator : kSpectators)
+        addDressedPet(*this, spectator.pet, spectator.point, kPetScale, spectator.z, tag++);
 }
 
 void Firework::addProgressBar() {

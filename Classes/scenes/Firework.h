@@ -36,7 +36,6 @@ public:
     int currentRound() const { return currentRound_; }
 
 private:
-    void addGround();
     void addPets();
     void addProgressBar();
 

@@ -1,6 +1,5 @@
 #include "scenes/HouseLayer.h"
 
-#include "Layer/DressedPet.h"
 #include "animation/SkeletonNode.h"
 #include "controls/MoveSprite.h"
 #include "core/Random.h"
@@ -13,6 +12,7 @@
 #include "framework/UserManager.h"
 #include "popups/OkRewardLayer.h"
 #include "scene/RenderTexture.h"
+#include "scenes/Props.h"
 
 #include <fmt/core.h>
 
@@ -104,12 +104,7 @@ void HouseLayer::addPet() {
 
     if (pet_)
         pet_->removeFromParent();
-    pet_ = createDressedPet(petPool_[lastPet_]);
-    if (!pet_)
-        return;
-    KxVisibleRect::setPosition(pet_, kPetPoint);
-    pet_->setScale(kPetScale);
-    addChild(pet_, kPetZ);
+    pet_ = addDressedPet(*this, petPool_[lastPet_], kPetPoint, kPetScale, kPetZ);
 }
 
 // ---- Decorating

@@ -2,7 +2,6 @@
 
 #include "Layer/DressedPet.h"
 #include "animation/SkeletonNode.h"
-#include "controls/IconBoxLayer.h"
 #include "core/Random.h"
 #include "core/Settings.h"
 #include "framework/BlockLayer.h"
@@ -10,8 +9,6 @@
 #include "framework/ControlManager.h"
 #include "framework/DataManager.h"
 #include "framework/Keys.h"
-#include "graphics/Texture.h"
-#include "scene/Actions.h"
 #include "scene/RenderTexture.h"
 #include "scene/Sprite.h"
 
@@ -24,21 +21,12 @@ constexpr float kPetScale = 0.9f;
 constexpr int kOptionsPerCategory = 9;
 constexpr std::array kPhotoScales{0.16f, 0.12f, 0.12f, 0.10f};
 
-constexpr int kBoxCount = 3;
-constexpr Vec2 kFirstBoxPoint{887, 100};
-constexpr float kBoxSpacing = 150;
-constexpr int kBoxZ = 11;
-/// Takes a box off the right edge.
-constexpr Vec2 kBoxAside{300, 0};
-constexpr float kOpenSeconds = 0.3f;
-constexpr float kOpenBlockSeconds = 2.5f;
-constexpr float kCloseSeconds = 0.2f;
-constexpr float kCloseBlockSeconds = 1;
+/// An open box sinks half out of the screen.
+constexpr float kOpenBoxSink = BoxColumn::kSpacing;
 
 Sprite* snapshotOf(Node* node, Size size) {
     RenderTexture* film = RenderTexture::create(size);
     film->render(node);
-    film->texture()->setFilter(Texture::Filter::Smooth);
     return film->takeSprite();
 }
 
@@ -60,10 +48,13 @@ bool PetDress::init() {
     Settings::get().setBool(key::kSetHair, false);
 
     categories_ = DataManager::getInstance()->queryClothes(fmt::format("select * from {}tool", pet_));
-    if (categories_.size() > kBoxCount)
-        categories_.resize(kBoxCount);
-    for (int index = 1; index <= kBoxCount; ++index)
-        addBox(index);
+    if (categories_.size() > BoxColumn::kSize)
+        categories_.resize(BoxColumn::kSize);
+    const auto onBox = [this](int index, bool opening) {
+        currentBox_ = index;
+        onBoxIcon(index, opening);
+    };
+    boxes_.emplace(*this, pet_, 1, kBoxTag, onBox, [this](int number) { onItem(number); });
     return true;
 }
 
@@ -107,21 +98,10 @@ void PetDress::randomAction() {
 }
 
 void PetDress::onBoxIcon(int index, bool opening) {
-    addBankLayer(opening ? kOpenBlockSeconds : kCloseBlockSeconds);
-    for (int each = 1; each <= kBoxCount; ++each) {
-        Node* box = childByTag(kBoxTag + each);
-        if (each != index) {
-            box->runAction(opening ? moveTo(kOpenSeconds, box->position() + kBoxAside)
-                                   : moveTo(kCloseSeconds, box->position() - kBoxAside));
-        } else if (opening) {
-            // Whichever box it is, it sinks to the same place, and its bar unrolls above it.
-            savedBoxPosition_ = box->position();
-            const float sunk = KxVisibleRect::getPosition({0, -kBoxSpacing * index}).y;
-            box->runAction(moveTo(kOpenSeconds, {savedBoxPosition_.x, sunk}));
-        } else {
-            box->runAction(moveTo(kCloseSeconds, savedBoxPosition_));
-        }
-    }
+    if (opening)
+        boxes_->makeRoomFor(index, kOpenBoxSink);
+    else
+        boxes_->comeBack();
 }
 
 void PetDress::addPet() {
@@ -150,21 +130,6 @@ void PetDress::showMakeOver() {
     const int hair = settings.getInt(key::kHairIndex);
     if (settings.getBool(key::kSetHair) && hair > 0)
         showHairStyle(skeleton_, pet_, hair);
-}
-
-void PetDress::addBox(int index) {
-    IconBoxLayer* box = IconBoxLayer::create();
-    box->setName(pet_);
-    box->setBoxPoint(
-        KxVisibleRect::getPosition(kFirstBoxPoint + Vec2{0, kBoxSpacing * (index - 1)}, Edge::Right));
-    box->setBoxIndex(index);
-    box->onDisplay();
-    box->boxCallBack = [this](int reporting, bool opening) {
-        currentBox_ = reporting;
-        onBoxIcon(reporting, opening);
-    };
-    box->itemCallBack = [this](int number) { onItem(number); };
-    addChild(box, kBoxZ, kBoxTag + index);
 }
 
 void PetDress::onItem(int number) {

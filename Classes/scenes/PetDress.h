@@ -1,7 +1,10 @@
 // Dress-up: three boxes of things to wear, a button for a random outfit, and snapshots for the wall.
 #pragma once
 
+#include "scenes/BoxColumn.h"
 #include "scenes/DressingRoom.h"
+
+#include <optional>
 
 namespace engine {
 class SkeletonNode;
@@ -38,15 +41,13 @@ public:
 private:
     void addPet();
     void showMakeOver();
-    void addBox(int index);
     void onItem(int number);
     void wear(const Clothes& category, int number);
 
+    std::optional<BoxColumn> boxes_;
     int currentBox_ = 0;
     /// Counted from 0.
     int nextFrame_ = 0;
-    /// Where the open box came from.
-    Vec2 savedBoxPosition_;
     SkeletonNode* skeleton_ = nullptr;
     /// One for each box.
     RefVector<Clothes> categories_;

@@ -2,8 +2,6 @@
 
 #include "3rdparty_depends/Analytics.h"
 #include "Layer/DressedPet.h"
-#include "animation/ArmatureCache.h"
-#include "animation/ArmatureNode.h"
 #include "animation/SkeletonNode.h"
 #include "core/Settings.h"
 #include "framework/ButtonLayer2.h"
@@ -11,6 +9,7 @@
 #include "framework/Keys.h"
 #include "framework/UserManager.h"
 #include "scene/Sprite.h"
+#include "scenes/Props.h"
 #include "ui/Button.h"
 
 #include <fmt/core.h>
@@ -42,7 +41,6 @@ constexpr int kButtonZ = 20;
 constexpr int kSpaTag = 50;
 constexpr int kDressTag = 51;
 
-constexpr std::string_view kHandFile = "animation/hand_motion/hand_motion.ExportJson";
 constexpr Vec2 kHandOnSpa{250, 250};
 constexpr Vec2 kHandOnDress{80, 450};
 
@@ -54,14 +52,6 @@ const Resident& residentNamed(std::string_view pet) {
         if (resident.pet == pet)
             return resident;
     return *std::rbegin(kResidents);
-}
-
-void pointAt(Button& button, Vec2 place) {
-    if (ArmatureNode* hand = ArmatureNode::create("hand_motion")) {
-        hand->setPosition(place);
-        hand->play(0);
-        button.addChild(hand);
-    }
 }
 
 } // namespace
@@ -122,9 +112,8 @@ void Room::addHints(Button& spa, Button& dress) {
     const Resident& resident = residentNamed(pet_);
     if (resident.pet != pet_ || Settings::get().getBool(resident.hintKey))
         return;
-    ArmatureCache::get().reloadFile(kHandFile);
-    pointAt(spa, kHandOnSpa);
-    pointAt(dress, kHandOnDress);
+    addHintHand(spa, kHandOnSpa);
+    addHintHand(dress, kHandOnDress);
     Settings::get().setBool(resident.hintKey, true);
 }
 
