@@ -21,7 +21,7 @@ insert into grooming_step values
 create temp table grooming_area (pet text, part integer, x integer, y integer, w integer, h integer);
 insert into grooming_area values
     ('petA', 1, 380, 150, 200, 150), ('petA', 2, 355, 330, 250, 200), ('petA', 3, 580, 180, 100, 150),
-    ('petB', 1, 330, 150, 250, 150), ('petB', 2, 375, 330, 300, 200), ('petB', 3, 280, 290, 100, 100),
+    ('petB', 1, 330, 150, 250, 150), ('petB', 2, 375, 350, 300, 200), ('petB', 3, 280, 290, 100, 100),
     ('petC', 1, 400, 150, 150, 150), ('petC', 2, 380, 320, 200, 200), ('petC', 3, 280, 230, 100, 250),
     ('petD', 1, 355, 150, 250, 150), ('petD', 2, 355, 330, 250, 200), ('petD', 3, 625, 220, 50, 150);
 

@@ -27,14 +27,6 @@ protected:
         runSeconds(2);
     }
 
-    template <class T>
-    static T* childOf(const engine::Node& parent) {
-        for (const auto& child : parent.children())
-            if (auto* found = dynamic_cast<T*>(child.get()))
-                return found;
-        return nullptr;
-    }
-
     virtual engine::SkeletonNode& skeleton() const = 0;
 
     bool wears(std::string_view part, int number) const {

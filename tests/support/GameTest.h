@@ -58,6 +58,14 @@ protected:
     static T* running() {
         return dynamic_cast<T*>(runningLayer());
     }
+    /// The first child of that class; null if there is none.
+    template <class T>
+    static T* childOf(const engine::Node& parent) {
+        for (const auto& child : parent.children())
+            if (auto* found = dynamic_cast<T*>(child.get()))
+                return found;
+        return nullptr;
+    }
     /// Waits up to five seconds for a change of scene to be asked for, and then until it is over.
     static void finishTransition();
 

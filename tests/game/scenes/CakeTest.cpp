@@ -1,5 +1,8 @@
+#include "Component/EatSprite.h"
 #include "Component/MakeObj.h"
+#include "animation/ArmatureNode.h"
 #include "animation/SkeletonNode.h"
+#include "framework/BlockLayer.h"
 #include "framework/Coins.h"
 #include "framework/UserManager.h"
 #include "scene/ParticleSystem.h"
@@ -113,6 +116,22 @@ TEST_F(CakeTest, TheDecoratedCakeIsServedUprightOnTheChosenPlate) {
     expectAlike(kSpongePoint + Vec2{0, 12}, {480, 320}, {480, 300});
     expectAlike(kIcingPoint, {480, 320}, {480, 300});
     expectAlike(kPlateRimPoint, {480, 186}, {480, 200});
+}
+
+TEST_F(CakeTest, OnAWideScreenTheFirstUseHeartAndTheHintHandAreInTheMiddle) {
+    launch(1422, 640);
+    CakeLayer* kitchen = visit<CakeLayer>(SceneId::Cake);
+    openBox(1);
+    tapOption(2);
+    const Node* heart = kitchen->rubGrid()->children().back();
+    EXPECT_NEAR(heart->parent()->toWorld(heart->position()).x, 711, 5);
+
+    kitchen->confirmAction();
+    finishTransition();
+    const Node* cake = childOf<EatSprite>(*running<CakeEat>());
+    EXPECT_POINT(childOf<ArmatureNode>(*cake)->position(), 711, 350);
+    tap({20, 20});
+    EXPECT_FALSE(childOf<ArmatureNode>(*cake));
 }
 
 TEST_F(CakeTest, OnAWideScreenEightTapsOnTheCakeFinishTheMeal) {

@@ -158,6 +158,27 @@ TEST_F(FireworkTest, RestartBeginsANewShowAtOnce) {
     EXPECT_EQ(running<Firework>()->currentRound(), 1);
 }
 
+TEST_F(FireworkTest, ComingBackInTheFirstRoundClosesTheMenuAndLetsTheRocketRise) {
+    start();
+    tapTag(FireworkPauseMenu::kPauseTag);
+    runSeconds(0.5f);
+    hideAndShowTheGame();
+    runSeconds(5);
+    EXPECT_FALSE(findTag(FireworkPauseMenu::kMapTag));
+    EXPECT_POINT(findTag(kFirstRocket)->position(), 480, 380);
+}
+
+TEST_F(FireworkTest, OneTapOnTwoFirstRocketsStartsOneInterlude) {
+    sqlUpdate("insert into firework (id, no, sec) values (99, 1, 0)");
+    start();
+    runSeconds(3.5f);
+    findTag(kFirstRocket + 1)->setPosition(findTag(kFirstRocket)->position());
+    tapTag(kFirstRocket);
+    ASSERT_FALSE(findTag(kFirstRocket) || findTag(kFirstRocket + 1));
+    runSeconds(10);
+    EXPECT_EQ(show_->currentRound(), 2);
+}
+
 TEST_F(FireworkTest, AnInterruptedRoundIsClearedAndPlayedAgain) {
     start();
     playToRound(5);

@@ -1,9 +1,14 @@
 #include "scenes/Petvelmira.h"
 
+#include "Driver.h"
+#include "Layer/SpineModelLayer.h"
+#include "animation/SkeletonNode.h"
 #include "audio/Audio.h"
 #include "controls/ClickMoveSprite.h"
 #include "framework/Coins.h"
 #include "framework/UserManager.h"
+#include "graphics/Image.h"
+#include "scene/ParticleSystem.h"
 #include "scenes/BubbleLayer.h"
 #include "scenes/Home.h"
 #include "support/GameTest.h"
@@ -42,6 +47,27 @@ protected:
         rub(130, 600);
         touchUp();
         runSeconds(1.2f);
+    }
+
+    SkeletonNode& skeleton() const { return *childOf<SpineModelLayer>(*scene)->skeleton(); }
+
+    /// The screen once coins and bubbles have settled.
+    RefPtr<Image> look() {
+        runSeconds(2);
+        return screenshot();
+    }
+
+    /// The share of the pixels, in per cent, that differ plainly between two looks at the pet.
+    static int change(const Image& before, const Image& after) {
+        int changed = 0;
+        for (float y = 150; y < 550; y += 4) {
+            for (float x = 380; x < 580; x += 2) {
+                const Color a = before.colorAt({x, y});
+                const Color b = after.colorAt({x, y});
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
+            }
+        }
+        return changed / 100;
     }
 
     Sprite& tool() const { return *scene->getSelTool(); }
@@ -102,12 +128,7 @@ TEST_F(GroomingTest, LeavingInMidDragStopsTheToolsSound) {
 
 TEST_F(GroomingTest, FoamRisesOnlyOnThePetAndTheShowerTakesAllOfIt) {
     enterWith("petA");
-    const auto bubbles = [this] {
-        for (Node* child : scene->children())
-            if (dynamic_cast<BubbleLayer*>(child))
-                return child->children().size();
-        return std::size_t{0};
-    };
+    const auto bubbles = [this] { return childOf<BubbleLayer>(*scene)->children().size(); };
     touchDown(kRestPoint);
     touchMove({780, 600});
     EXPECT_EQ(bubbles(), 0u);
@@ -123,6 +144,40 @@ TEST_F(GroomingTest, FoamRisesOnlyOnThePetAndTheShowerTakesAllOfIt) {
 
     useTool();
     EXPECT_EQ(bubbles(), 0u);
+}
+
+TEST_F(GroomingTest, EachToolLeavesItsMarkAndTheLastLeavesThePetAsItCame) {
+    enterWith("petA");
+    skeleton().setTimeScale(0);
+    const auto dry = look();
+    useTool();
+    useTool();
+    const auto wet = look();
+    EXPECT_GT(change(*dry, *wet), 20) << "the shower";
+    useTool();
+    EXPECT_LT(change(*dry, *look()), change(*dry, *wet) / 2) << "the towel";
+    useTool();
+    EXPECT_GT(change(*dry, *look()), 5) << "the drier's tangles";
+    useTool();
+    EXPECT_EQ(change(*dry, *look()), 0) << "the comb";
+    EXPECT_EQ(timesPlayed("comb_pick.mp3"), 1);
+}
+
+TEST_F(GroomingTest, TheSquirrelsScissorsSnipOnlyDuringADrag) {
+    enterWith("petC");
+    touchDown(kRestPoint);
+    touchMove({700, 220});
+    EXPECT_FALSE(tool().isVisible());
+    ASSERT_TRUE(childOf<SkeletonNode>(*scene) && childOf<ParticleSystem>(*scene));
+    EXPECT_POINT(childOf<SkeletonNode>(*scene)->position(), tool().position() + Vec2{80, -100});
+
+    driver::pause();
+    driver::resume();
+    runSeconds(1.5f);
+    EXPECT_TRUE(tool().isVisible());
+    EXPECT_POINT(tool().position(), kRestPoint);
+    EXPECT_FALSE(childOf<SkeletonNode>(*scene) || childOf<ParticleSystem>(*scene));
+    EXPECT_THAT(Audio::get().loopingEffects(), IsEmpty());
 }
 
 TEST_F(GroomingTest, AnEmptyToolTableLeavesTheWayHomeOpen) {
