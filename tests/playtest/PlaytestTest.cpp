@@ -61,6 +61,8 @@ TEST_F(PlaytestTest, FailsAndNamesTheLine) {
         {"expect sql 1 select 2", "found 2"},
         {"tap tag 98765", "no such node"},
         {"wait 1 2", "'2' is not understood"},
+        {"set key kCoinCount -1\nwait 0.1", "a.play:3: wait 0.1: the player has -1 coins"},
+        {"pause\nmonkey 0", "a child cannot leave Home"},
         {"dance", "no such command"},
         {"sql drop table petaopt\nclock \"2026-03-09 10:00\"\npause\nresume",
          "a.play:5: resume: a database statement failed"},

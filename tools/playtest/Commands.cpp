@@ -16,6 +16,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 namespace playtest {
 namespace {
 
@@ -104,6 +106,15 @@ void offer(Session&, Words& words) {
     coins::offer(price, words.word());
 }
 
+void printMemory(Session&, Words&) {
+    std::ifstream status("/proc/self/status");
+    std::map<std::string, long> kilobytes;
+    for (std::string name, rest; status >> name && std::getline(status, rest);)
+        kilobytes[name] = std::atol(rest.c_str());
+    fmt::print("memory {} kB, at most {} kB\n", kilobytes["VmRSS:"], kilobytes["VmHWM:"]);
+    std::fflush(stdout);
+}
+
 void finishSceneChange(Session& session) {
     while (Director::get().isChangingScene())
         session.frame();
@@ -150,6 +161,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"open", open},
     {"shot", [](Session& session, Words& words) { session.saveShot(words.word()); }},
     {"tree", [](Session&, Words&) { fmt::print("{}", stage::describe()); }},
+    {"memory", printMemory},
     {"forget", [](Session& session, Words&) { session.forget(); }},
     {"expect", expect},
     {"until", until},

@@ -1,22 +1,66 @@
 #include "Monkey.h"
 
+#include "Child.h"
 #include "Driver.h"
 #include "Session.h"
 #include "Stage.h"
+#include "Words.h"
+#include "audio/Audio.h"
 #include "core/Screen.h"
+#include "framework/Tags.h"
 #include "scene/Node.h"
+
+#include <fmt/format.h>
 
 namespace playtest {
 namespace {
 
 using namespace engine;
+using namespace velmira;
 
 constexpr float kLongestRestSeconds = 0.4f;
 constexpr int kMostStrokes = 5;
+/// Enough to rub a pet all over in a few drags.
+constexpr int kMostStrokesWhenAbsorbed = 16;
+constexpr float kShortestSpellSeconds = 5;
+constexpr float kLongestSpellSeconds = 200;
 
 class Monkey final {
 public:
     explicit Monkey(Session& session) : session_(session) {}
+
+    /// Returns how long it was.
+    float playSpell(float mostSeconds) {
+        absorbed_ = below(3) > 0;
+        const float seconds =
+            std::min(mostSeconds, std::lerp(kShortestSpellSeconds, kLongestSpellSeconds, skewed()));
+        const long lastFrame = session_.framesPlayed() + std::lround(seconds * Session::kFramesPerSecond);
+        while (session_.framesPlayed() < lastFrame) {
+            const int firstFrame = session_.framesPlayed();
+            int& frames = framesIn_[stage::sceneClass()];
+            act();
+            frames += session_.framesPlayed() - firstFrame;
+        }
+        return seconds;
+    }
+
+    void handOverToChild(Route route) {
+        playBackToMap(session_, route);
+        if (const auto looping = Audio::get().loopingEffects(); !looping.empty())
+            throw Failure(looping.front() + " is still heard on the map");
+    }
+
+    void report() const {
+        for (const auto& [scene, frames] : framesIn_)
+            fmt::print("monkey: {} s in {}\n", frames / Session::kFramesPerSecond, scene);
+    }
+
+private:
+    float fraction() { return std::uniform_real_distribution<float>()(session_.random()); }
+    /// A fraction that is mostly small.
+    float skewed() { return fraction() * fraction(); }
+    int below(int count) { return std::uniform_int_distribution(0, count - 1)(session_.random()); }
+    Vec2 anywhere() { return Screen::get().visibleSize().pointAt({fraction(), fraction()}); }
 
     void act() {
         const float roll = fraction();
@@ -26,30 +70,27 @@ public:
             drag();
         else
             interrupt();
-        session_.wait(fraction() * fraction() * kLongestRestSeconds);
+        session_.wait(skewed() * kLongestRestSeconds);
     }
-
-private:
-    float fraction() { return std::uniform_real_distribution<float>()(session_.random()); }
-    int below(int count) { return std::uniform_int_distribution(0, count - 1)(session_.random()); }
-    Vec2 anywhere() { return Screen::get().visibleSize().pointAt({fraction(), fraction()}); }
 
     /// As often as not something that listens, since blind taps seldom get past a menu.
     Vec2 target() {
-        const Rect screen(Vec2{}, Screen::get().visibleSize());
         auto nodes = stage::visibleNodes();
         std::erase_if(nodes, [&](const Node* node) {
-            return node->listeners().empty() || !screen.contains(stage::middleOf(*node));
+            return node->listeners().empty() ||
+                   (absorbed_ && (node->tag() == tag::kMap || node->tag() == tag::kBack));
         });
-        return nodes.empty() || below(2) == 0
-                   ? anywhere()
-                   : stage::middleOf(*nodes[below(static_cast<int>(nodes.size()))]);
+        const std::vector<Vec2> places = stage::middlesOnScreen(nodes);
+        return places.empty() || below(2) == 0 ? anywhere() : session_.oneOf(places);
     }
 
     void drag() {
         session_.touchDown(target());
         session_.wait(fraction() * kLongestRestSeconds);
-        for (int strokes = below(kMostStrokes); strokes >= 0; --strokes)
+        const bool rubs = absorbed_ && stage::sceneClass() == "Petvelmira";
+        const int strokes =
+            below(2) == 0 && !rubs ? 0 : below(rubs ? kMostStrokesWhenAbsorbed : kMostStrokes) + 1;
+        for (int stroke = 0; stroke < strokes; ++stroke)
             session_.touchMove(mix(anywhere(), Screen::get().visibleSize().centre(), fraction()));
         if (fraction() < 0.05f)
             interrupt();
@@ -60,22 +101,30 @@ private:
     }
 
     void interrupt() {
-        if (below(2) == 0)
+        if (!absorbed_ && below(2) == 0)
             return session_.back();
-        velmira::driver::pause();
+        driver::pause();
         session_.wait(fraction());
-        velmira::driver::resume();
+        driver::resume();
     }
 
     Session& session_;
+    std::map<std::string, int> framesIn_;
+    /// It does not aim for the exits, and so gets deep into an activity.
+    bool absorbed_ = false;
 };
 
 } // namespace
 
 void playAtRandom(Session& session, float seconds) {
-    const long lastFrame = session.framesPlayed() + std::lround(seconds * Session::kFramesPerSecond);
-    for (Monkey monkey(session); session.framesPlayed() < lastFrame;)
-        monkey.act();
+    Monkey monkey(session);
+    do {
+        seconds -= monkey.playSpell(seconds);
+        // Finishing takes long, which a short run cannot afford.
+        const bool finishes = seconds > 0 && session.random()() % 2 == 0;
+        monkey.handOverToChild(finishes ? Route::Finish : Route::Leave);
+    } while (seconds > 0);
+    monkey.report();
 }
 
 } // namespace playtest

@@ -15,6 +15,8 @@ struct Options {
     std::filesystem::path shots = ".";
     std::uint32_t seed = 1;
     bool withoutHost = false;
+    bool withAudio = false;
+    bool tracesCoins = false;
 };
 
 } // namespace playtest

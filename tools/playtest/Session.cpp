@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/Screen.h"
 #include "desktop/Console.h"
+#include "framework/Coins.h"
 #include "graphics/Image.h"
 
 namespace playtest {
@@ -29,6 +30,8 @@ Session::Session(const Options& options)
     listenToLog();
     seedRandom(options.seed);
     driver::load(options.content, options.data);
+    if (options.withAudio && !driver::openAudio())
+        log::fatal("there is no audio device");
     if (!options.withoutHost)
         host_ = desktop::JavaHost::start({options.content, options.data, options.data}, *this);
     if (!driver::surfaceCreated(options.size))
@@ -43,12 +46,17 @@ Session::~Session() {
     log::setSink({});
 }
 
+Vec2 Session::oneOf(const std::vector<Vec2>& points) {
+    return points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(random_)];
+}
+
 void Session::frame() {
     if (host_)
         host_->settle();
     driver::update(1.f / kFramesPerSecond);
     if (++frames_ % kFramesPerDraw == 0)
         driver::draw();
+    watchCoins();
 }
 
 void Session::wait(float seconds) {
@@ -113,6 +121,16 @@ void Session::listenToLog() {
         else
             desktop::printQuietly(level, tag, text);
     });
+}
+
+void Session::watchCoins() {
+    const int coins = velmira::coins::count();
+    if (std::exchange(coins_, coins) != coins && options_.tracesCoins) {
+        fmt::print("coins {}\n", coins);
+        std::fflush(stdout);
+    }
+    if (coins < 0)
+        throw Failure(fmt::format("the player has {} coins", coins));
 }
 
 void Session::send(TouchPhase phase, Vec2 point) {

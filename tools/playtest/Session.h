@@ -7,6 +7,7 @@
 #include "scene/Touch.h"
 
 #include <mutex>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
 
     const Options& options() const { return options_; }
     std::mt19937& random() { return random_; }
+    engine::Vec2 oneOf(const std::vector<engine::Vec2>& points);
 
+    /// Throws if it leaves the player with fewer than no coins.
     void frame();
     void wait(float seconds);
     int framesPlayed() const { return frames_; }
@@ -48,6 +51,7 @@ public:
 
 private:
     void listenToLog();
+    void watchCoins();
     void send(engine::TouchPhase phase, engine::Vec2 point);
     void alert(const std::string& message) override;
     void openUrl(const std::string& address) override;
@@ -62,6 +66,7 @@ private:
     std::mt19937 random_;
     engine::Vec2 finger_;
     int frames_ = 0;
+    std::optional<int> coins_;
     int failedStatements_ = 0;
     bool fingerDown_ = false;
     bool permissionGranted_ = true;

@@ -1,6 +1,7 @@
 #include "Stage.h"
 
 #include "Words.h"
+#include "core/Screen.h"
 #include "framework/KxVisibleRect.h"
 #include "scene/Director.h"
 #include "scene/Transition.h"
@@ -128,6 +129,15 @@ Vec2 point(Words& words) {
 
 Vec2 middleOf(const Node& node) {
     return node.toWorld(node.contentSize().centre());
+}
+
+std::vector<Vec2> middlesOnScreen(const std::vector<Node*>& nodes) {
+    const Rect screen(Vec2{}, Screen::get().visibleSize());
+    std::vector<Vec2> middles;
+    for (const Node* node : nodes)
+        if (screen.contains(middleOf(*node)))
+            middles.push_back(middleOf(*node));
+    return middles;
 }
 
 std::string describe() {

@@ -29,6 +29,8 @@ std::vector<engine::Node*> select(Words& words);
 /// Takes a POINT.
 engine::Vec2 point(Words& words);
 engine::Vec2 middleOf(const engine::Node& node);
+/// The middles of those that a finger can reach.
+std::vector<engine::Vec2> middlesOnScreen(const std::vector<engine::Node*>& nodes);
 
 /// One indented line to each visible node.
 std::string describe();

@@ -41,6 +41,8 @@ int main(int argc, char** argv) try {
     app.add_option("--clock", clock, "The local time at launch");
     app.add_option("--seed", options.seed, "For the game's random numbers and the monkey's");
     app.add_flag("--no-host", options.withoutHost, "Start no Java VM");
+    app.add_flag("--audio", options.withAudio, "Decode and play the sound");
+    app.add_flag("--trace-coins", options.tracesCoins, "Print the coins after each frame that changed them");
     app.add_option("SCRIPT", file, "The script; - reads standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
