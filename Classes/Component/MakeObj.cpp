@@ -1,5 +1,6 @@
 #include "Component/MakeObj.h"
 
+#include "controls/MoveScaleSprite.h"
 #include "core/Files.h"
 #include "framework/DataManager.h"
 #include "scene/Sprite.h"
@@ -8,6 +9,9 @@
 
 namespace velmira {
 namespace {
+
+constexpr Size kCardSize{396, 245};
+constexpr int kStickerZ = 30;
 
 int tagOfRow(int id) {
     return id * 10;
@@ -40,6 +44,14 @@ void MakeObj::changeSkin(int id, int number) {
 void MakeObj::hideObj(int id, bool visible) {
     if (Node* layer = childByTag(tagOfRow(id)))
         layer->setVisible(visible);
+}
+
+void MakeObj::addSticker(int number) {
+    MoveScaleSprite* sticker = MoveScaleSprite::create(fmt::format("card/{}/{}.png", name_, number));
+    sticker->setPosition(toLocal(makeObjPoint_));
+    sticker->setActiveRect({makeObjPoint_ - kCardSize.centre(), kCardSize});
+    sticker->setIsClipe(true);
+    addChild(sticker, kStickerZ);
 }
 
 std::string MakeObj::pictureOf(const ObjVo& row) const {

@@ -24,6 +24,9 @@ public:
     /// Shows another picture for the row with that id, if there is one.
     void changeSkin(int id, int number);
     void hideObj(int id, bool visible);
+    /// Lays a card's sticker on the composer's point. It goes when it is dropped off the card round that
+    /// point.
+    void addSticker(int number);
 
 private:
     std::string pictureOf(const ObjVo& row) const;

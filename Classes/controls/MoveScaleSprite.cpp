@@ -40,7 +40,7 @@ MoveScaleSprite::MoveScaleSprite(std::string_view file) {
 void MoveScaleSprite::achorMagic(Vec2 world) {
     const Vec2 local = toLocal(world);
     setAnchor({local.x / contentSize().width, local.y / contentSize().height});
-    setPosition(parent()->toLocal(world));
+    setPosition(parent() ? parent()->toLocal(world) : world);
     log::debug("achorMagic : {:f},{:f}", local.x, local.y);
 }
 

@@ -1,4 +1,7 @@
 #include "controls/MoveScaleSprite.h"
+#include "Component/MakeObj.h"
+#include "core/Files.h"
+#include "graphics/Image.h"
 #include "scene/Input.h"
 #include "support/StageTest.h"
 
@@ -86,6 +89,23 @@ TEST_F(MoveScaleSpriteTest, ItGoesOnlyWhenLetGoWhollyOutsideItsArea) {
     EXPECT_LT(sticker_->scale().x, 0.7f);
     runSeconds(0.15f);
     EXPECT_FALSE(sticker_->isRunning());
+}
+
+TEST_F(MoveScaleSpriteTest, AComposersStickerStartsOnItsCardAndGoesWhenDraggedOffIt) {
+    data_.write("card/party/3.png", *Image(40, 40, kWhite).encode(Image::Format::Png));
+    Files::get().setSearchPaths({data_.path()});
+    constexpr Vec2 kCard{600, 150};
+    MakeObj* composer = show(MakeObj::create());
+    composer->setPosition({50, 20});
+    composer->setName("party");
+    composer->setMakeObjPoint(kCard);
+    composer->addSticker(3);
+
+    for (const auto& [from, to, stickers] : {std::tuple{0.f, 216.f, 1U}, {216.f, 240.f, 0U}}) {
+        drag(kCard + Vec2{from, 0}, kCard + Vec2{to, 0});
+        runSeconds(0.3f);
+        EXPECT_EQ(composer->children().size(), stickers);
+    }
 }
 
 } // namespace
