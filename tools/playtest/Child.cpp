@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <span>
 
 namespace playtest {
@@ -15,9 +16,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kSecondsToLeave = 45;
-/// The child comes upon a cake's six categories by chance.
-constexpr int kSecondsToFinish = 900;
 constexpr float kSecondsBetweenTouches = 0.7f;
 
 /// The top-most popup or scene that has habits decides, by the first whose cue is on the screen.
@@ -58,6 +56,7 @@ constexpr std::string_view kEatTheCake =
     "tap design 445 215 bottom then tap design 520 200 bottom";
 
 constexpr Habit kFinishing[] = {
+    {"AppMap", "node Button"},
     {"Room", {}, "tap tag 50"},
     {"Petvelmira", "tag 102"},
     {"Petvelmira", "node ClickMoveSprite",
@@ -75,6 +74,15 @@ constexpr Habit kFinishing[] = {
     {"Firework", "tag 102 in node FireworkPauseMenu", "tap tag 100 in node FireworkPauseMenu"},
     {"Firework", "node ButtonSprite"},
 };
+
+struct Errand {
+    std::string_view verb;
+    std::span<const Habit> habits;
+    int mostSeconds;
+};
+constexpr Errand kLeave{"leave", kLeaving, 45};
+/// So long because the child comes upon the six categories of a cake by chance.
+constexpr Errand kFinish{"finish", kFinishing, 900};
 
 bool follow(Session& session, const Habit& habit) {
     if (!habit.cue.empty()) {
@@ -101,30 +109,43 @@ bool follow(Session& session, std::span<const Habit> habits, std::string_view ow
     return known;
 }
 
-void touchOnce(Session& session, Route route) {
+void touchOnce(Session& session, std::span<const Habit> preferred) {
     for (const Node* node : stage::visibleNodes()) {
         const std::string owner = stage::classOf(*node);
-        if ((route == Route::Finish && follow(session, kFinishing, owner)) ||
-            follow(session, kLeaving, owner))
+        if (follow(session, preferred, owner) || follow(session, kLeaving, owner))
             return;
+    }
+}
+
+void playUntil(Session& session, const Errand& errand, const std::function<bool()>& done) {
+    const int lastFrame = session.framesPlayed() + errand.mostSeconds * Session::kFramesPerSecond;
+    for (; !done(); session.wait(kSecondsBetweenTouches)) {
+        if (session.framesPlayed() >= lastFrame)
+            throw Failure(fmt::format("a child cannot {} {} within {} s; on the screen are:\n{}", errand.verb,
+                                      stage::sceneClass(), errand.mostSeconds, stage::describe()));
+        if (!Director::get().isChangingScene())
+            touchOnce(session, errand.habits);
     }
 }
 
 } // namespace
 
-void playBackToMap(Session& session, Route route) {
-    const int seconds = route == Route::Leave ? kSecondsToLeave : kSecondsToFinish;
-    const int lastFrame = session.framesPlayed() + seconds * Session::kFramesPerSecond;
-    for (bool away = false; !away || stage::sceneClass() != "AppMap";) {
-        if (session.framesPlayed() >= lastFrame)
-            throw Failure(fmt::format("a child cannot {} {} within {} s; on the screen are:\n{}",
-                                      route == Route::Leave ? "leave" : "finish", stage::sceneClass(),
-                                      seconds, stage::describe()));
-        away = away || stage::sceneClass() != "AppMap";
-        if (!Director::get().isChangingScene())
-            touchOnce(session, route);
-        session.wait(kSecondsBetweenTouches);
-    }
+void leaveForMap(Session& session) {
+    bool away = false;
+    playUntil(session, kLeave, [&] {
+        const bool onMap = stage::sceneClass() == "AppMap";
+        away = away || !onMap;
+        return away && onMap;
+    });
+}
+
+void finishScene(Session& session) {
+    bool changed = false;
+    playUntil(session, kFinish, [&] {
+        const bool changing = Director::get().isChangingScene();
+        changed = changed || changing;
+        return changed && !changing;
+    });
 }
 
 } // namespace playtest

@@ -1,17 +1,15 @@
-// Plays like a child who wants to get to the map: one plain touch at a time, on something that is on the
-// screen, and never the back key.
+// Plays like a child who knows the way: one plain touch at a time, on something that is on the screen, and
+// never the back key. Both functions throw when the game keeps the child where it is.
 #pragma once
 
 namespace playtest {
 
 class Session;
 
-enum class Route {
-    Leave,  ///< By the nearest exit.
-    Finish, ///< By playing the activity to its end.
-};
+/// Takes the nearest exits until it arrives at the map, so from the map itself it visits a place.
+void leaveForMap(Session& session);
 
-/// Returns on a new arrival at the map, so from there it visits a place. Throws if the game keeps the child.
-void playBackToMap(Session& session, Route route);
+/// Plays the scene to its end, until the next one stands.
+void finishScene(Session& session);
 
 } // namespace playtest

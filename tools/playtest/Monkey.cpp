@@ -44,10 +44,14 @@ public:
         return seconds;
     }
 
-    void handOverToChild(Route route) {
-        playBackToMap(session_, route);
+    /// Finishing a scene also takes the monkey to those that it seldom reaches alone.
+    void handOverToChild(bool forGood) {
+        if (forGood || below(2) == 0)
+            leaveForMap(session_);
+        else
+            finishScene(session_);
         if (const auto looping = Audio::get().loopingEffects(); !looping.empty())
-            throw Failure(looping.front() + " is still heard on the map");
+            throw Failure(looping.front() + " is still heard in " + stage::sceneClass());
     }
 
     void report() const {
@@ -120,9 +124,7 @@ void playAtRandom(Session& session, float seconds) {
     Monkey monkey(session);
     do {
         seconds -= monkey.playSpell(seconds);
-        // Finishing takes long, which a short run cannot afford.
-        const bool finishes = seconds > 0 && session.random()() % 2 == 0;
-        monkey.handOverToChild(finishes ? Route::Finish : Route::Leave);
+        monkey.handOverToChild(seconds <= 0);
     } while (seconds > 0);
     monkey.report();
 }
