@@ -1,5 +1,8 @@
 #include "core/Geometry.h"
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -14,15 +17,12 @@ Rect boxAround(std::span<const Vec2> points) {
 
 Affine Affine::inverse() const {
     constexpr float kFarAway = -1e9f;
-    const float determinant = a * d - b * c;
-    if (std::abs(determinant) < 1e-12f)
+    const glm::mat2 linear(a, b, c, d);
+    if (std::abs(glm::determinant(linear)) < 1e-12f)
         return {0, 0, 0, 0, kFarAway, kFarAway};
-    return {d / determinant,
-            -b / determinant,
-            -c / determinant,
-            a / determinant,
-            (c * ty - d * tx) / determinant,
-            (b * tx - a * ty) / determinant};
+    const glm::mat2 undo = glm::inverse(linear);
+    const glm::vec2 shift = undo * glm::vec2(-tx, -ty);
+    return {undo[0].x, undo[0].y, undo[1].x, undo[1].y, shift.x, shift.y};
 }
 
 Rect Affine::boundsOf(const Rect& rect) const {
