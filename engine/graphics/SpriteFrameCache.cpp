@@ -4,6 +4,10 @@
 #include "graphics/SpriteFrame.h"
 #include "graphics/TextureCache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 SpriteFrameCache& SpriteFrameCache::get() {
@@ -30,6 +34,10 @@ void SpriteFrameCache::clear() {
 void purgeUnusedPictures() {
     SpriteFrameCache::get().purgeUnused();
     TextureCache::get().purgeUnused();
+#ifdef __GLIBC__
+    // Left to itself, the allocator keeps the holes that pictures leave: some 50 MB, more or less by chance.
+    ::malloc_trim(0);
+#endif
 }
 
 } // namespace engine
