@@ -78,6 +78,9 @@ void DecoratingScene::checkShowBtn() {
 }
 
 bool DecoratingScene::isPageComplete() const {
+    // This visit's choices count even if the database could not note them.
+    if (std::bitset<kBoxesPerPage>(paid_.to_ulong() >> (pageOf(currentBox_) * kBoxesPerPage)).all())
+        return true;
     const int used = DataManager::getInstance()->number(
         fmt::format("select count(*) from {}tool where id {} {} and issel > 0", name_,
                     pageOf(currentBox_) == 0 ? "<=" : ">", kBoxesPerPage));

@@ -2,6 +2,7 @@
 
 #include "comm/Db/SqlReport.h"
 #include "comm/Db/SqlText.h"
+#include "core/Log.h"
 
 #include <sqlite3.h>
 
@@ -14,6 +15,10 @@ namespace {
 void reportAndFree(char* message, int code) {
     sql::fail(message ? message : sqlite3_errstr(code));
     sqlite3_free(message);
+}
+
+bool isStorageFailure(int code) {
+    return code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
 }
 
 } // namespace
@@ -46,6 +51,8 @@ int SqlConnection::execDML(const std::string& sql) {
     const int code = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     if (code == SQLITE_OK)
         return sqlite3_changes(db_);
+    if (isStorageFailure(code) && !std::exchange(storageHasFailed_, true))
+        engine::log::error("cannot save {}: {}", sqlite3_db_filename(db_, "main"), sqlite3_errstr(code));
     reportAndFree(message, code);
     return 0;
 }

@@ -40,6 +40,8 @@ private:
 
     sqlite3* db_ = nullptr;
     int busyTimeoutMs_ = 60000;
+    /// The log names a file that cannot be written only once.
+    bool storageHasFailed_ = false;
 };
 
 } // namespace velmira

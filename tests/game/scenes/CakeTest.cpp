@@ -65,6 +65,19 @@ TEST_F(CakeTest, OnEveryVisitNextWaitsForAllThreeCategoriesWhichPayOnceEach) {
     EXPECT_EQ(coins::count(), 6);
 }
 
+TEST_F(CakeTest, ADatabaseThatCannotBeWrittenIsNamedOnceAndDoesNotHoldTheCakeUp) {
+    launch();
+    tolerateFailures();
+    sqlUpdate("pragma query_only = on");
+    visit<CakeLayer>(SceneId::Cake);
+    for (int category = 1; category <= CakeLayer::kBoxesPerPage; ++category)
+        useBox(category, 2);
+    EXPECT_TRUE(isOnScreen(tag::kNext));
+    const std::string message =
+        "cannot save " + data_.path() + "velmira.db: attempt to write a readonly database";
+    EXPECT_EQ(std::ranges::count(log_.lines(), message), 1);
+}
+
 TEST_F(CakeTest, TheBackKeyStaysAndTheMapButtonLeaves) {
     launch();
     visit<CakeLayer>(SceneId::Cake);
