@@ -25,14 +25,25 @@ insert into grooming_area values
     ('petC', 1, 400, 150, 150, 150), ('petC', 2, 380, 320, 200, 200), ('petC', 3, 280, 230, 100, 250),
     ('petD', 1, 355, 150, 250, 150), ('petD', 2, 355, 330, 250, 200), ('petD', 3, 625, 220, 50, 150);
 
+-- Overgrown fur also stands out from the ears, cheeks and tail, and no later tool would take it away.
+create temp table grooming_fringe (pet text, part integer, x integer, y integer, w integer, h integer);
+insert into grooming_fringe values
+    ('petC', 4, 355, 520, 250, 50), ('petC', 5, 580, 320, 50, 100), ('petC', 6, 230, 400, 50, 100), ('petC', 7, 550, 150, 50, 100),
+    ('petD', 4, 355, 530, 250, 50), ('petD', 5, 305, 290, 50, 150), ('petD', 6, 605, 370, 50, 100);
+
 create temp view grooming_tool_row as
     select pet, id, name, ax, ay, ax as px, ay as py, psqx, psqy,
            name || '_pick.mp3' as picksound, name || '_use.mp3' as usesound
     from grooming_step join grooming_tool using (name) order by id;
--- The towel finishes early, which leaves some water for the drier.
+-- The shampoo leaves nothing behind, so it need not be thorough; the towel leaves some water for the drier.
 create temp view grooming_area_row as
-    select pet, 10 * id + part as id, name, x, y, w, h, iif(name = 'towel', 0.55, 0.8) as percent
-    from grooming_step join grooming_area using (pet) order by 2;
+    select pet, 10 * id + part as id, name, x, y, w, h,
+           case name when 'shampoo' then 0.65 when 'towel' then 0.45 else 0.8 end as percent
+    from grooming_step join grooming_area using (pet)
+    union all
+    select pet, 10 * id + part, name, x, y, w, h, 0.8
+    from grooming_step join grooming_fringe using (pet) where name = 'scissors'
+    order by 2;
 
 insert into petAspatool (id, name, ax, ay, px, py, psqx, psqy, picksound, usesound)
     select id, name, ax, ay, px, py, psqx, psqy, picksound, usesound from grooming_tool_row where pet = 'petA';
