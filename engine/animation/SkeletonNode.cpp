@@ -3,7 +3,13 @@
 #include "core/Log.h"
 #include "graphics/Renderer.h"
 
+#include <cmath>
+
 namespace engine {
+namespace {
+/// Below this a figure's outlines would break up and flicker as it moves.
+constexpr float kTinyScale = 0.3f;
+} // namespace
 
 SkeletonNode* SkeletonNode::create(std::string_view folder) {
     return create(fmt::format("{}/skeleton.json", folder), fmt::format("{}/skeleton.atlas", folder));
@@ -161,6 +167,7 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& toWorld) {
     const ColorF tint = ColorF::from(displayedColor());
     if (tint.a <= 0)
         return;
+    const bool tiny = std::hypot(toWorld.a, toWorld.b) < kTinyScale;
     std::vector<Vec2> positions;
     std::vector<Vertex> vertices;
     for (const Slot& slot : slots_) {
@@ -176,7 +183,7 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& toWorld) {
             vertices.push_back({positions[i], region.textureCoordinates(shape.uvs[i]), color});
 
         const Material material{texture, slot.setup().additive ? kBlendAdditive : kBlendNormal, nullptr,
-                                globalZ()};
+                                globalZ(), tiny};
         if (shape.kind == Attachment::Kind::Region)
             renderer.drawQuad(material, toWorld, std::span(vertices).first<4>());
         else

@@ -2,18 +2,23 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 namespace engine::gl {
 namespace {
 
 // Contexts are numbered from 1, so that a handle can tell its own from a later one.
 int contextsCreated = 0;
 int currentContext = 0;
+bool anySizeMipmaps = false;
 
 } // namespace
 
 void contextCreated() {
     currentContext = ++contextsCreated;
     glDisable(GL_DITHER);
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    anySizeMipmaps = extensions && std::strstr(extensions, "GL_OES_texture_npot");
 }
 
 void contextEnding() {
@@ -22,6 +27,10 @@ void contextEnding() {
 
 bool hasContext() {
     return currentContext != 0;
+}
+
+bool mipmapsAnySize() {
+    return anySizeMipmaps;
 }
 
 Handle::~Handle() {

@@ -9,6 +9,8 @@ void contextCreated();
 /// The engine makes no GL call after this. Director::shutDown calls it.
 void contextEnding();
 bool hasContext();
+/// OpenGL ES 2 by itself promises mipmaps only for sides that are powers of two.
+bool mipmapsAnySize();
 
 /// The name of one GL object, which is deleted with the handle unless its context has gone first.
 class Handle final {

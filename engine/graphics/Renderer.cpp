@@ -20,6 +20,7 @@ struct Renderer::Batch {
     RefPtr<Program> program;
     Blend blend;
     float globalZ = 0;
+    bool tiny = false;
     Rect scissor;
     int mask = kNoMask;
     std::size_t firstVertex = 0;
@@ -201,14 +202,15 @@ Renderer::Batch& Renderer::batchFor(const Material& material, std::size_t firstV
     if (!batches.empty()) {
         Batch& last = batches.back();
         if (last.texture == material.texture && last.program == material.program &&
-            last.blend == material.blend && last.globalZ == material.globalZ &&
+            last.blend == material.blend && last.globalZ == material.globalZ && last.tiny == material.tiny &&
             last.scissor == scissors_.back() && last.mask == openMask_ &&
             last.firstIndex + last.indexCount == indices_.size() &&
             vertices_.size() - last.firstVertex <= kMaxBatchVertices)
             return last;
     }
     return batches.emplace_back(Batch{material.texture, material.program, material.blend, material.globalZ,
-                                      scissors_.back(), openMask_, firstVertex, indices_.size()});
+                                      material.tiny, scissors_.back(), openMask_, firstVertex,
+                                      indices_.size()});
 }
 
 void Renderer::noteDrawn(const Rect& pixels) {
@@ -350,7 +352,7 @@ void Renderer::drawBatch(const Batch& batch, Program& program) {
         return;
     // GL reads "no texture" as opaque, which is what a plain colour in a mask needs.
     if (batch.texture)
-        batch.texture->bind();
+        batch.texture->bind(batch.tiny);
     else
         glBindTexture(GL_TEXTURE_2D, 0);
 

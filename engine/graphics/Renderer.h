@@ -28,6 +28,7 @@ struct Material {
     Blend blend = kBlendNormal;
     Program* program = nullptr; ///< Null for texture times colour.
     float globalZ = 0;
+    bool tiny = false; ///< Drawn at a fraction of its size, where plain filtering would skip most pixels.
 };
 
 /// The texture coordinates at two opposite corners of a rectangle; swapping them mirrors the picture.

@@ -66,20 +66,29 @@ void Texture::addInk(const Rect& pixels) {
     // Smooth filtering spreads a pixel into its neighbours.
     const Rect spread = rectBetween(pixels.origin - Vec2{1, 1}, {pixels.right() + 1, pixels.top() + 1});
     include(ink_, Affine::scaling(1.f / width_, 1.f / height_).boundsOf(spread));
+    hasMipmaps_ = false;
 }
 
-void Texture::bind() {
+void Texture::bind(bool tiny) {
     const bool isNew = !handle_.exists();
     if (isNew)
         handle_.create();
     glBindTexture(GL_TEXTURE_2D, handle_.name());
     if (isNew || !waitingPixels_.empty())
         upload();
-    if (appliedFilter_ != filter_) {
-        const GLint filter = filter_ == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        appliedFilter_ = filter_;
+    applyFilter(tiny);
+}
+
+void Texture::applyFilter(bool tiny) {
+    const GLint plain = filter_ == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
+    const bool mipmapped = tiny && filter_ == Filter::Smooth && gl::mipmapsAnySize();
+    if (mipmapped && !std::exchange(hasMipmaps_, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint shrinking = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : plain;
+    if (std::exchange(appliedGlFilter_, shrinking) != shrinking) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
     }
 }
 
@@ -89,7 +98,8 @@ void Texture::upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    appliedFilter_.reset();
+    appliedGlFilter_ = 0;
+    hasMipmaps_ = false;
 }
 
 } // namespace engine

@@ -41,20 +41,22 @@ public:
     bool isOpaque() const { return opaque_; }
     /// Texture coordinates outside which everything is transparent; none when all of it is.
     const std::optional<Rect>& ink() const { return ink_; }
-    /// Binds it to the active texture unit.
-    void bind();
+    /// Binds it to the active texture unit. A smooth texture that is drawn `tiny` is read from its mipmaps.
+    void bind(bool tiny = false);
 
 private:
     friend class Framebuffer;
 
     void addInk(const Rect& pixels);
     void upload();
+    void applyFilter(bool tiny);
 
     int width_;
     int height_;
     float pixelsPerPoint_;
     Filter filter_ = Filter::Smooth;
-    std::optional<Filter> appliedFilter_;
+    int appliedGlFilter_ = 0;
+    bool hasMipmaps_ = false;
     bool opaque_ = false;
     std::optional<Rect> ink_;
     std::vector<Color> waitingPixels_;

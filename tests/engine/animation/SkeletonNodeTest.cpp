@@ -171,4 +171,22 @@ TEST_F(SkeletonDrawingTest, DrawsUprightFromAnHdPageTintedBySlotAndNode) {
     EXPECT_PIXEL(picture, 30, 40, kBlack) << "a blank region draws nothing";
 }
 
+TEST_F(SkeletonDrawingTest, ATinyFigureBlendsItsThinLinesAndALargeOneKeepsThemSharp) {
+    Files::get().setSearchPaths({"hd/", support::fixturesDir() + "rigs/"});
+    package("hd/page.png",
+            *support::paintImage(64, 32, [](int column, int) { return column % 4 ? kBlack : kWhite; }));
+    SkeletonNode* figure = SkeletonNode::create("figure");
+    figure->setPosition({100, 100});
+    scene_->addChild(figure);
+
+    figure->setScale(0.2f);
+    const auto tiny = shot();
+    for (const int x : {98, 99, 100, 101})
+        EXPECT_PIXEL(tiny, x, 100, Color{64, 64, 64});
+
+    figure->setScale(0.5f);
+    const auto large = shot();
+    EXPECT_NE(large->colorAt({99.5f, 100.5f}), large->colorAt({100.5f, 100.5f}));
+}
+
 } // namespace
