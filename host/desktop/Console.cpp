@@ -4,10 +4,17 @@
 
 #include <sstream>
 
+#include <dlfcn.h>
+
 namespace desktop {
 namespace {
+
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
+
+void dropAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                   const char* /*format*/, ...) {}
+
 } // namespace
 
 engine::Size parseSize(const std::string& text) {
@@ -24,6 +31,13 @@ engine::Size parseSize(const std::string& text) {
 
 void printQuietly(engine::log::Level level, std::string_view tag, std::string_view text) {
     engine::log::print(tag == velmira::java::kLogTag ? engine::log::Level::Debug : level, tag, text);
+}
+
+void silenceAlsa() {
+    // SDL may or may not use the library, so the game does not link it. It stays loaded, to keep the handler.
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY))
+        if (void* setHandler = ::dlsym(alsa, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(decltype(&dropAlsaError))>(setHandler)(dropAlsaError);
 }
 
 } // namespace desktop

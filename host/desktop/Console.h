@@ -14,4 +14,7 @@ engine::Size parseSize(const std::string& text);
 /// A log sink that counts the host bridges' lines as debugging: they all come as errors, good news included.
 void printQuietly(engine::log::Level level, std::string_view tag, std::string_view text);
 
+/// Without a sound card ALSA prints a screenful by itself. Call this before the sound is opened.
+void silenceAlsa();
+
 } // namespace desktop

@@ -30,8 +30,9 @@ jboolean grantsPermissions(JNIEnv*, jclass) {
     return program->grantsPermissions();
 }
 
+template <engine::log::Level level>
 void logLine(JNIEnv* env, jclass, jstring line) {
-    engine::log::write(engine::log::Level::Info, "host", java::toText(env, line));
+    engine::log::write(level, "host", java::toText(env, line));
 }
 
 void throwIfFailed(JNIEnv* env) {
@@ -52,7 +53,8 @@ void registerDesktop(JNIEnv* env) {
         native("openUrl", "(Ljava/lang/String;)V", openUrl),
         native("setMultiTouch", "(Z)V", setMultiTouch),
         native("grantsPermissions", "()Z", grantsPermissions),
-        native("log", "(Ljava/lang/String;)V", logLine),
+        native("log", "(Ljava/lang/String;)V", logLine<engine::log::Level::Info>),
+        native("debug", "(Ljava/lang/String;)V", logLine<engine::log::Level::Debug>),
     };
     if (jclass desktop = env->FindClass("velmira/host/Desktop"))
         env->RegisterNatives(desktop, natives, std::size(natives));

@@ -53,6 +53,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     engine::log::setSink(printQuietly);
+    silenceAlsa();
     play(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

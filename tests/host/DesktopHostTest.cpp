@@ -62,14 +62,14 @@ TEST_F(JavaHostTest, HasEveryMethodAndByDefaultSendsNothingOffTheMachine) {
     host_->settle();
 
     EXPECT_THAT(asked_,
-                ElementsAre(StartsWith("alert"), AllOf(StartsWith("file:"), EndsWith("/privacy.html")),
-                            "multi-touch false"));
+                ElementsAre(StartsWith("alert"), StartsWith("alert"),
+                            AllOf(StartsWith("file:"), EndsWith("/privacy.html")), "multi-touch false"));
     EXPECT_TRUE(Files::get().exists(contentDir() + "privacy.html"));
     EXPECT_EQ(MoreGameUrl::getMoreGameUrl(), "");
     EXPECT_EQ(moreGames_.getButtonImagePath(), "");
     EXPECT_FALSE(services_.hasRated());
     EXPECT_TRUE(std::filesystem::equivalent(services_.getSDCardPath(), data_.path() + "Pictures"));
-    EXPECT_THAT(log_.lines(log::Level::Info), Contains("analytics: event a b c 4"));
+    EXPECT_THAT(log_.lines(log::Level::Debug), Contains("analytics: event a b c 4"));
     EXPECT_THAT(log_.lines(), Each(Not(ContainsRegex("[Ff]ailed|threw"))));
 }
 

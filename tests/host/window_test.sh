@@ -41,7 +41,7 @@ is_idle() { local before; before=$(processor_ticks); sleep 1; (($(processor_tick
 opens_privacy_page() { click 825 12; grep -qs 'privacy.html$' "$work/opened"; }
 confirms_quit() { click 650 289 2>/dev/null; has_exited; }
 
-launch
+VELMIRA_DEBUG=1 launch
 eventually "the home screen comes" grep -q 'analytics: screen' "$work/log"
 xdotool windowsize "$window" 1200 400
 eventually "a click lands on the privacy button of a resized window" opens_privacy_page
@@ -58,6 +58,12 @@ eventually "it starts without Java and sound" test -s "$work/data/settings.json"
 kill -TERM "$pid"
 expect_clean_exit
 (($(grep -ci java "$work/log") == 1)) || fail "it says once that there is no Java"
+
+SDL_AUDIODRIVER=alsa AUDIODEV=nowhere launch --data "$work/quiet"
+eventually "it starts without a sound card" test -s "$work/quiet/settings.json"
+kill -TERM "$pid"
+expect_clean_exit
+(($(wc -l <"$work/log") == 1)) || fail "all it says is that there is no sound"
 
 if env -u DISPLAY "$game" >"$work/log" 2>&1; then fail "it fails without a display"; fi
 (($(wc -l <"$work/log") == 1)) || fail "it says in one line that there is no display"

@@ -33,7 +33,7 @@ public enum Addresses {
     public boolean open() {
         String address = get();
         if (address.isEmpty()) {
-            Desktop.log("no address is set for " + key);
+            Desktop.debug("no address is set for " + key);
             return false;
         }
         Desktop.openUrl(address);

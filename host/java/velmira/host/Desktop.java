@@ -14,4 +14,7 @@ public final class Desktop {
     public static native boolean grantsPermissions();
 
     public static native void log(String line);
+
+    /** For lines that only a developer wants: the terminal shows them under VELMIRA_DEBUG. */
+    public static native void debug(String line);
 }

@@ -13,11 +13,11 @@ public final class AnalyticsCenterJni {
     }
 
     public void sendScreenEvent(String screen) {
-        Desktop.log("analytics: screen " + screen);
+        Desktop.debug("analytics: screen " + screen);
     }
 
     public void sendEvent(String name, String value) {
-        Desktop.log("analytics: event " + name + " " + value);
+        Desktop.debug("analytics: event " + name + " " + value);
     }
 
     public void sendEvent(String name, HashMap<String, String> parameters) {
@@ -29,7 +29,7 @@ public final class AnalyticsCenterJni {
     }
 
     public void endSession() {
-        Desktop.log("analytics: end of session");
+        Desktop.debug("analytics: end of session");
     }
 
     public void setDebugMode(boolean debugging) {

@@ -84,6 +84,8 @@ public final class SystemFunction {
     public void rateUs() throws IOException {
         if (Addresses.RATE.open()) {
             ratedMark.createNewFile();
+        } else {
+            Desktop.alert("Thank you! There is nowhere to rate the game yet.");
         }
     }
 
@@ -101,7 +103,7 @@ public final class SystemFunction {
     }
 
     public void endSession() {
-        Desktop.log("the session has ended");
+        Desktop.debug("the session has ended");
     }
 
     private static String mailTo(String subject, String body) {
