@@ -28,7 +28,7 @@ insert into grooming_area values
 -- Overgrown fur also stands out from the ears, cheeks and tail, and no later tool would take it away.
 create temp table grooming_fringe (pet text, part integer, x integer, y integer, w integer, h integer);
 insert into grooming_fringe values
-    ('petC', 4, 355, 520, 250, 50), ('petC', 5, 580, 320, 50, 100), ('petC', 6, 230, 400, 50, 100), ('petC', 7, 550, 150, 50, 100),
+    ('petC', 4, 355, 520, 250, 50), ('petC', 5, 580, 340, 50, 100), ('petC', 6, 230, 400, 50, 100), ('petC', 7, 550, 150, 50, 100),
     ('petD', 4, 355, 530, 250, 50), ('petD', 5, 305, 290, 50, 150), ('petD', 6, 605, 370, 50, 100);
 
 create temp view grooming_tool_row as
