@@ -38,7 +38,7 @@ create temp view grooming_tool_row as
 -- The shampoo leaves nothing behind, so it need not be thorough; the towel leaves some water for the drier.
 create temp view grooming_area_row as
     select pet, 10 * id + part as id, name, x, y, w, h,
-           case name when 'shampoo' then 0.65 when 'towel' then 0.45 else 0.8 end as percent
+           case name when 'shampoo' then 0.55 when 'towel' then 0.35 else 0.8 end as percent
     from grooming_step join grooming_area using (pet)
     union all
     select pet, 10 * id + part, name, x, y, w, h, 0.8

@@ -85,7 +85,7 @@ public final class SystemFunction {
         if (Addresses.RATE.open()) {
             ratedMark.createNewFile();
         } else {
-            Desktop.alert("Thank you! There is nowhere to rate the game yet.");
+            Desktop.alert("Thank you! Ratings are not open yet.");
         }
     }
 
