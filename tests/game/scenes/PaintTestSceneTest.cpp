@@ -37,7 +37,7 @@ TEST_F(PaintTestSceneTest, EachPressOfTheButtonAddsAPicture) {
     tap({71, 579});
     const auto isPicture = [](Node* child) { return dynamic_cast<RenderTexture*>(child) != nullptr; };
     EXPECT_EQ(std::ranges::count_if(layer->children(), isPicture), 2);
-    EXPECT_THAT(screenshot()->colorAt({348, 300}), testing::Not(IsColor(kBlack)));
+    EXPECT_THAT(screenshot()->colorAt({480, 225}), testing::Not(IsColor(kBlack)));
 }
 
 } // namespace
