@@ -86,16 +86,17 @@ RefPtr<Image> Image::load(std::string_view file) {
 
 RefPtr<Image> Image::decode(std::string_view bytes, int maxSide, int pixelsPerPoint) {
     Surface surface = decodeSurface(bytes, maxSide);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // Palettes and colour keys take a whole surface to convert; other pixels go straight into the image.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return nullptr;
 
     auto image = makeRef<Image>(surface->w, surface->h, kTransparent, pixelsPerPoint);
-    const auto* source = static_cast<const Color*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, source += surface->pitch / sizeof(Color))
-        std::copy_n(source, surface->w, image->row(y).begin());
-    return image;
+    const int failure = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                          surface->pitch, SDL_PIXELFORMAT_RGBA32, image->pixels().data(),
+                                          static_cast<int>(image->row(0).size_bytes()));
+    return failure == 0 ? image : nullptr;
 }
 
 Image::Image(int width, int height, Color fill, int pixelsPerPoint)

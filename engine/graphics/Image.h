@@ -38,6 +38,8 @@ public:
     std::span<const Color> pixels() const { return pixels_; }
     std::span<Color> row(int index) { return pixels().subspan(indexOf(0, index), width_); }
     std::span<const Color> row(int index) const { return pixels().subspan(indexOf(0, index), width_); }
+    /// Gives the pixels away, which leaves the image fit only to be destroyed.
+    std::vector<Color> takePixels() && { return std::move(pixels_); }
 
     // In points.
     int pixelsPerPoint() const { return pixelsPerPoint_; }

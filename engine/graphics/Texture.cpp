@@ -37,6 +37,13 @@ RefPtr<Texture> Texture::create(const Image& image) {
     return texture;
 }
 
+RefPtr<Texture> Texture::create(Image&& image) {
+    auto texture = makeRef<Texture>(image.width(), image.height(), image.pixelsPerPoint());
+    texture->noteSizeAndInk(image);
+    texture->setPixels(std::move(image).takePixels());
+    return texture;
+}
+
 RefPtr<Texture> Texture::createTable(const Image& numbers) {
     auto texture = makeRef<Texture>(numbers.width(), numbers.height(), 1);
     texture->waitingPixels_.assign(numbers.pixels().begin(), numbers.pixels().end());
@@ -48,18 +55,25 @@ Texture::Texture(int width, int height, float pixelsPerPoint)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), pixelsPerPoint_(pixelsPerPoint) {}
 
 void Texture::update(const Image& image) {
+    noteSizeAndInk(image);
+    setPixels({image.pixels().begin(), image.pixels().end()});
+}
+
+void Texture::noteSizeAndInk(const Image& image) {
     width_ = image.width();
     height_ = image.height();
-    waitingPixels_.assign(image.pixels().begin(), image.pixels().end());
-    opaque_ =
-        std::all_of(waitingPixels_.begin(), waitingPixels_.end(), [](Color pixel) { return isSolid(pixel); });
+    ink_.reset();
+    if (const auto inked = inkedPixels(image))
+        addInk(*inked);
+}
+
+void Texture::setPixels(std::vector<Color> straight) {
+    waitingPixels_ = std::move(straight);
+    opaque_ = std::ranges::all_of(waitingPixels_, [](Color pixel) { return isSolid(pixel); });
     if (!opaque_) {
         for (Color& pixel : waitingPixels_)
             pixel = isInked(pixel) ? premultiplied(pixel) : kTransparent;
     }
-    ink_.reset();
-    if (const auto inked = inkedPixels(image))
-        addInk(*inked);
 }
 
 void Texture::addInk(const Rect& pixels) {

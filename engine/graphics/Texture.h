@@ -19,6 +19,8 @@ public:
 
     /// Files are better loaded through the TextureCache.
     static RefPtr<Texture> create(const Image& image);
+    /// The same without a copy of the pixels.
+    static RefPtr<Texture> create(Image&& image);
     /// Numbers for a shader to look up: neither premultiplied nor smoothed.
     static RefPtr<Texture> createTable(const Image& numbers);
     /// A transparent texture, sized in pixels.
@@ -45,6 +47,8 @@ public:
     void bind(bool tiny = false);
 
 private:
+    void noteSizeAndInk(const Image& image);
+    void setPixels(std::vector<Color> straight);
     friend class Framebuffer;
 
     void addInk(const Rect& pixels);

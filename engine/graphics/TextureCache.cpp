@@ -14,7 +14,7 @@ Texture* TextureCache::load(std::string_view file) {
     if (const auto found = textures_.find(file); found != textures_.end())
         return found->second;
     const auto image = Image::load(file);
-    return image ? textures_.emplace(file, Texture::create(*image)).first->second.get() : nullptr;
+    return image ? textures_.emplace(file, Texture::create(std::move(*image))).first->second.get() : nullptr;
 }
 
 void TextureCache::purgeUnused() {
