@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace engine;
@@ -21,7 +22,8 @@ TEST_F(FixedNumbersTest, BackgroundsAndStripsFillEveryScreenShape) {
         if (entry.path().extension() != ".jpg")
             continue;
         const std::string file = entry.path().lexically_relative(pictures);
-        EXPECT_EQ(Image::load(file)->size(), Size(file == "gift/bg_1.jpg" ? 1836 : 1424, 720)) << file;
+        const Size expected{file == "gift/bg_1.jpg" ? 1836.0f : 1424.0f, 720};
+        EXPECT_EQ(Image::load(file)->size(), expected) << file;
         ++backgrounds;
     }
     EXPECT_GT(backgrounds, 0);
@@ -68,7 +70,8 @@ TEST_F(FixedNumbersTest, EveryCellToRubTouchesThePetOnAWideAndOnATallScreen) {
             const Rect onScreen{Vec2{460, 374 + lift} - outline->size().centre(), outline->size()};
             const auto touchesPet = [&](int left, int bottom) {
                 for (int i = 0; i < 50 * 50; ++i) {
-                    const Vec2 point{left + i % 50 + 0.5f, bottom + i / 50 + 0.5f};
+                    const auto [column, row] = std::div(i, 50);
+                    const Vec2 point{left + column + 0.5f, bottom + row + 0.5f};
                     if (onScreen.contains(point) && outline->colorAt(point - onScreen.origin).a > 50)
                         return true;
                 }
