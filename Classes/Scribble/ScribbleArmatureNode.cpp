@@ -53,6 +53,13 @@ void ScribbleArmatureNode::updateTransform() {
     setRotation(-toDegrees(std::atan2(transform.b, transform.a)));
 }
 
+void ScribbleArmatureNode::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (!isVisible())
+        return;
+    ScribbleTouchNode::visit(renderer, parentToWorld);
+    updateTransform();
+}
+
 void ScribbleArmatureNode::paint(Vec2 point) {
     ScribbleTouchNode::paint(forPainter(point));
 }

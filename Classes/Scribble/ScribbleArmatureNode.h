@@ -43,6 +43,8 @@ public:
     void setAdditionalTransform(const Affine&) { updateArmatureTransform(); }
     /// Straightens the skew out of a visible canvas, and shrinks a hidden one to nothing.
     void updateTransform();
+    /// Draws as any node, then straightens itself for the next frame.
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
     using ScribbleTouchNode::paint;
     void paint(Vec2 point) override;

@@ -1,5 +1,7 @@
 #include "Layer/ModelLayer.h"
 
+#include "Scribble/ScribbleArmatureNode.h"
+
 #include "animation/ArmatureNode.h"
 #include "framework/UserManager.h"
 #include "graphics/TextureCache.h"
@@ -172,6 +174,30 @@ TEST_F(ModelLayerTest, OintmentAndOilRunOnceEach) {
     EXPECT_EQ(timesPlayed("got.mp3"), 2);
     EXPECT_EQ(layer_->childByTag(kTag), nullptr);
     EXPECT_TRUE(layer_->childByTag(401) && layer_->childByTag(402));
+}
+
+TEST_F(ModelLayerTest, ADrawnCanvasLosesItsSkewAndAHiddenOneShrinksAway) {
+    auto* canvas = ScribbleArmatureNode::create({20, 20});
+    canvas->setBone(layer_->armature()->findBone("coat"));
+    canvas->setSkinData({.position = {30, 40}, .skew = {0.2f, 0.6f}, .scale = {1, 1}});
+    scene_->addChild(canvas);
+    const auto axesMeet = [&] {
+        const Affine turn = canvas->toParentTransform();
+        return turn.a * turn.c + turn.b * turn.d;
+    };
+    EXPECT_GT(std::abs(axesMeet()), 0.1f) << "the skin data skews the canvas";
+
+    screenshot();
+    EXPECT_NEAR(axesMeet(), 0, 1e-4f) << "after a frame it is only turned";
+    EXPECT_EQ(canvas->position(), (Vec2{30, 40}));
+
+    canvas->setVisible(false);
+    canvas->updateTransform();
+    EXPECT_EQ(canvas->scale(), (Vec2{0, 0}));
+
+    EXPECT_EQ(canvas->positionInArmature({5, 6}), (Vec2{5, 6})) << "no armature position yet";
+    canvas->setArmaturePosition({1, 2});
+    EXPECT_EQ(canvas->positionInArmature({5, 6}), (Vec2{4, 4}));
 }
 
 TEST(ScaleRectTest, ShrinksAboutTheCentreInWholePoints) {
