@@ -20,29 +20,42 @@ DyeCoat::DyeCoat(SkeletonNode* skeleton, std::string_view pet, Node& stage)
     : skeleton_(skeleton), pet_(pet), stage_(stage) {
     for (const std::string_view name : kPartNames) {
         parts_.push_back({name, fmt::format("{}_{}", pet, name)});
-        bind(parts_.back(), kNaturalSkin, true);
+        initScribbleNode(parts_.back().slot, pictureOf(parts_.back(), kNaturalSkin), Scribble::Paint, true);
     }
 }
 
 void DyeCoat::load(std::string_view skin) {
     for (const Part& part : parts_) {
-        bind(part, skin, false);
-        canvases_.useSolidBrush(part.slot, Scribble::Paint);
+        initScribbleNode(part.slot, pictureOf(part, skin), Scribble::Paint, false);
+        nodeBegan(part.slot);
     }
 }
 
 void DyeCoat::stroke(Vec2 from, Vec2 to) {
     for (const Part& part : parts_)
-        canvases_.stroke(part.slot, from, to);
+        nodeMove(part.slot, from, to);
 }
 
 void DyeCoat::show(std::string_view skin) {
     for (const Part& part : parts_)
-        canvases_.showWhole(part.slot, pictureOf(part, skin));
+        nodeEnd(part.slot, pictureOf(part, skin));
 }
 
-void DyeCoat::bind(const Part& part, std::string_view skin, bool fill) {
-    canvases_.bind(skeleton_, part.slot, pictureOf(part, skin), Scribble::Paint, fill, stage_);
+void DyeCoat::initScribbleNode(std::string_view slot, const std::string& picture, Scribble::BrushType type,
+                               bool fill) {
+    canvases_.bind(skeleton_, slot, picture, type, fill, stage_);
+}
+
+void DyeCoat::nodeBegan(std::string_view slot) {
+    canvases_.useSolidBrush(slot, Scribble::Paint);
+}
+
+void DyeCoat::nodeMove(std::string_view slot, Vec2 from, Vec2 to) {
+    canvases_.stroke(slot, from, to);
+}
+
+void DyeCoat::nodeEnd(std::string_view slot, const std::string& picture) {
+    canvases_.showWhole(slot, picture);
 }
 
 std::string DyeCoat::pictureOf(const Part& part, std::string_view skin) const {

@@ -19,13 +19,24 @@ public:
     /// Replaces whatever was painted by the whole skin.
     void show(std::string_view skin);
 
+    // One part at a time, by its slot. A slot without a canvas is left alone.
+
+    /// Gives the slot a canvas with the picture as its target, filled with it if asked; a slot that has a
+    /// canvas only takes the new target.
+    void initScribbleNode(std::string_view slot, const std::string& picture, Scribble::BrushType type,
+                          bool fill);
+    /// The slot's strokes paint with the solid brush from now on.
+    void nodeBegan(std::string_view slot);
+    void nodeMove(std::string_view slot, Vec2 from, Vec2 to);
+    /// The slot shows exactly this picture.
+    void nodeEnd(std::string_view slot, const std::string& picture);
+
 private:
     struct Part {
         std::string_view name;
         std::string slot;
     };
 
-    void bind(const Part& part, std::string_view skin, bool fill);
     std::string pictureOf(const Part& part, std::string_view skin) const;
 
     SkeletonNode* skeleton_;

@@ -112,6 +112,23 @@ void PetMake::nextAction() {
         ControlManager::getInstance()->goPetDress();
 }
 
+void PetMake::initScribbleNode(std::string_view slot, const std::string& picture, Scribble::BrushType type,
+                               bool fill) {
+    coat_->initScribbleNode(slot, picture, type, fill);
+}
+
+void PetMake::nodeBegan(std::string_view slot, std::string_view /*brush*/, Scribble::BrushType /*type*/) {
+    coat_->nodeBegan(slot);
+}
+
+void PetMake::nodeMove(std::string_view slot, Vec2 from, Vec2 to) {
+    coat_->nodeMove(slot, from, to);
+}
+
+void PetMake::nodeEnd(std::string_view slot, const std::string& picture, Scribble::BrushType /*type*/) {
+    coat_->nodeEnd(slot, picture);
+}
+
 void PetMake::addPet() {
     skinName_ = kNaturalSkin;
     Settings::get().setString(key::kSkin, skinName_);

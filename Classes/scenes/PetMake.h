@@ -25,6 +25,15 @@ public:
     void backAction() override;
     void nextAction() override;
 
+    // The canvas of one body part, by its slot; the dye uses them on every part.
+
+    void initScribbleNode(std::string_view slot, const std::string& picture, Scribble::BrushType type,
+                          bool fill);
+    /// Whatever brush is named, the part paints with the solid brush.
+    void nodeBegan(std::string_view slot, std::string_view brush, Scribble::BrushType type);
+    void nodeMove(std::string_view slot, Vec2 from, Vec2 to);
+    void nodeEnd(std::string_view slot, const std::string& picture, Scribble::BrushType type);
+
 private:
     /// The ids of the rows of the table maketool.
     enum class Page { Hair = 1, Dye = 2 };

@@ -133,6 +133,23 @@ TEST_F(PetMakeTest, ADyeIsKeptFromThirtyStepsOnAndOtherwiseTakenBackToTheNatural
     EXPECT_EQ(settings().getString(key::kSkin), "skin02");
 }
 
+TEST_F(PetMakeTest, OnePartCanBeDyedAndRubbedBackByItsSlot) {
+    enterWith("petA");
+    skeleton().setTimeScale(0);
+    const auto natural = screenshot();
+
+    scene->nodeEnd("petA_face", "petA/skin03/face.png", Scribble::Paint);
+    scene->nodeEnd("petA_nothing", "petA/skin03/face.png", Scribble::Paint);
+    const auto dyed = screenshot();
+    EXPECT_NE(dyed->colorAt(kCheek), natural->colorAt(kCheek));
+    EXPECT_EQ(dyed->colorAt(kLeg), natural->colorAt(kLeg));
+
+    scene->initScribbleNode("petA_face", "petA/skin01/face.png", Scribble::Paint, false);
+    scene->nodeBegan("petA_face", "any brush", Scribble::Erase);
+    scene->nodeMove("petA_face", kCheek - Vec2{30, 0}, kCheek + Vec2{30, 0});
+    EXPECT_THAT(screenshot()->colorAt(kCheek), IsColor(natural->colorAt(kCheek))) << "painted, not erased";
+}
+
 TEST_F(PetMakeTest, EachPagePaysOneCoinAVisitAndSpeaksAtMostEveryThreeSeconds) {
     enterWith("petA");
     const auto comments = [] {
