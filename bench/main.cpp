@@ -1,6 +1,6 @@
 // Runs the benchmarks, and then sets each against its budget. On a busy machine, add
 //     --benchmark_repetitions=9 --benchmark_enable_random_interleaving
-// since it is the fastest repetitions that are compared.
+// since it is the fastest repetitions that are compared. It fails when any benchmark is over its budget.
 
 #include "Bench.h"
 #include "Driver.h"
@@ -36,15 +36,19 @@ public:
             if (!fastest_.contains(name) || !fastest_.contains(budget.floor))
                 continue;
             const double times = fastest_[name] / fastest_[budget.floor];
+            overBudget_ = overBudget_ || times > budget.times;
             fmt::print(stderr, "{:<24}{:8.2f} ms ={:7.2f} x {:<24} {} its budget of {}\n", name,
                        fastest_[name], times, budget.floor, times <= budget.times ? "within" : "OVER",
                        budget.times);
         }
     }
 
+    bool overBudget() const { return overBudget_; }
+
 private:
     BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();
     std::map<std::string, double> fastest_;
+    bool overBudget_ = false;
 };
 
 } // namespace
@@ -73,6 +77,7 @@ int main(int argc, char** argv) try {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     driver::shutDown();
     std::filesystem::remove_all(data);
+    return reporter.overBudget() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
     log::fatal(error.what());
 }
