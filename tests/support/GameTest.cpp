@@ -16,9 +16,11 @@
 #include "scene/Director.h"
 #include "scene/Transition.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace velmira;
 
@@ -97,7 +99,14 @@ void GameTest::pressBack() {
 
 RefPtr<Image> GameTest::screenshot() {
     driver::draw();
-    return surface_->read();
+    RefPtr<Image> shot = surface_->read();
+    // For looking at what a test sees: VELMIRA_TEST_SHOTS=DIR keeps every screenshot there.
+    if (const char* folder = std::getenv("VELMIRA_TEST_SHOTS")) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        shot->save(
+            fmt::format("{}/{}.{}-{}.png", folder, test->test_suite_name(), test->name(), ++shotsTaken_));
+    }
+    return shot;
 }
 
 void GameTest::setCoins(int count) {

@@ -95,6 +95,7 @@ private:
 
     std::unique_ptr<engine::OffscreenSurface> surface_;
     bool strict_ = true;
+    int shotsTaken_ = 0;
 };
 
 } // namespace support
