@@ -67,3 +67,6 @@ expect_clean_exit
 
 if env -u DISPLAY "$game" >"$work/log" 2>&1; then fail "it fails without a display"; fi
 (($(wc -l <"$work/log") == 1)) || fail "it says in one line that there is no display"
+
+if SDL_VIDEO_EGL_DRIVER=/nowhere SDL_OPENGL_ES_DRIVER=1 "$game" >"$work/log" 2>&1; then fail "it fails without GL"; fi
+(($(wc -l <"$work/log") == 1)) || fail "it says in one line that there is no GL"
