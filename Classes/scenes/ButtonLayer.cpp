@@ -1,5 +1,6 @@
 #include "scenes/ButtonLayer.h"
 
+#include "3rdparty_depends/ZintMoreGameManager.h"
 #include "ad/MyAdManager.h"
 #include "framework/Sounds.h"
 #include "framework/Tags.h"
@@ -31,6 +32,8 @@ void ButtonLayer::onBtn(Widget& sender) {
         return toggleSound();
     case tag::kRate:
         return parent()->addChild(DialogRateUsLayer::create(), zorder::kPopup, tag::kPopup);
+    case tag::kMoreGames:
+        return ZintMoreGameManager::getInstance()->show();
     }
 }
 

@@ -19,8 +19,10 @@ public:
     void viewAction(bool in) { viewLeftAction(in); }
     void viewLeftAction(bool in) { slideSettingsList(in); }
 
-private:
+    /// What a button of the bar does, by its tag. The more-games case has no button on the map.
     void onBtn(Widget& sender) override;
+
+private:
     void toggleSound();
 };
 

@@ -7,6 +7,9 @@
 #include "graphics/Image.h"
 #include "scenes/ButtonLayer.h"
 #include "support/GameTest.h"
+#include "ui/Button.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -67,6 +70,18 @@ TEST_F(AppMapTest, ASettingsListThatIsResetInMidFlightFoldsAndOpensAgain) {
     bar->onCloseList();
     runSeconds(0.6f);
     EXPECT_POINT(rate->position(), 60, 345);
+}
+
+TEST_F(AppMapTest, TheMoreGamesCaseOfTheSettingsBarOpensTheHostsScreenWithAClick) {
+    launch();
+    ButtonLayer* bar = open(ButtonLayer::create());
+    const int clicks = timesPlayed("button_common.mp3");
+    Button* moreGames = Button::create("common/btn_ok.png");
+    moreGames->setTag(tag::kMoreGames);
+    bar->onBtn(*moreGames);
+    EXPECT_EQ(timesPlayed("button_common.mp3"), clicks + 1);
+    EXPECT_THAT(log_.lines(log::Level::Debug), testing::Contains("MoreGamesJNI::show() failed!"))
+        << "without a host the call falls back";
 }
 
 TEST_F(AppMapTest, TheRewardWeekGoesOnAcrossAChangeOfSummerTime) {
